@@ -1,0 +1,122 @@
+// Actions, menus, the tool bar and its image list.
+#pragma once
+
+#include "components.h"
+
+#include <QIcon>
+#include <QKeySequence>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class TForm;
+
+class TImageList : public TComponent {
+public:
+    explicit TImageList(TComponent* Owner);
+    void Add(const QIcon& icon);
+    QIcon Icon(int index) const;  // an empty icon for an index it lacks
+    int Count() const { return static_cast<int>(icons_.size()); }
+
+private:
+    std::vector<QIcon> icons_;
+};
+
+class TAction : public TComponent {
+public:
+    explicit TAction(TComponent* Owner);
+    AnsiString Category;
+    AnsiString Caption;  // '&' marks the accelerator
+    AnsiString Hint;
+    int ImageIndex = -1;
+    QKeySequence ShortCut;
+    TNotifyEvent OnExecute;
+    // Runs OnExecute (or the standard behaviour) through the dispatch.
+    virtual void Execute();
+};
+
+// The standard edit actions: they work on the focused single-line edit or
+// grid cell editor.
+class TEditCut : public TAction {
+public:
+    using TAction::TAction;
+    void Execute() override;
+};
+class TEditCopy : public TAction {
+public:
+    using TAction::TAction;
+    void Execute() override;
+};
+class TEditPaste : public TAction {
+public:
+    using TAction::TAction;
+    void Execute() override;
+};
+
+class TActionList : public TComponent {
+public:
+    explicit TActionList(TComponent* Owner) : TComponent(Owner) {}
+    TImageList* Images = nullptr;
+};
+
+// A menu or menu item. A menu item bound to an action takes caption, hint and
+// image from it; enabling or hiding the item touches only the item.
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* Owner);
+    ~TMenuItem() override;
+    void Add(TMenuItem* item);
+    void SetAction(TAction* action, TImageList* images);
+    void SetSeparator();
+    TextProperty Caption;
+    Property<bool> Visible;
+    Property<bool> Enabled;
+    TNotifyEvent OnClick;
+    TAction* Action() const { return action_; }
+    void Click();  // what choosing the item does
+    QAction* QtAction() const { return qaction_; }
+    QMenu* QtMenu() const { return qmenu_; }
+
+private:
+    friend class TMainMenu;
+    TAction* action_ = nullptr;
+    QAction* qaction_ = nullptr;
+    QMenu* qmenu_ = nullptr;
+    std::vector<TMenuItem*> items_;
+};
+
+class TMainMenu : public TComponent {
+public:
+    TMainMenu(TComponent* Owner, TForm* form);
+    void Add(TMenuItem* menu);
+    TImageList* Images = nullptr;
+
+private:
+    QMenuBar* bar_;
+};
+
+class TToolBar;
+
+class TToolButton : public TControl {
+public:
+    explicit TToolButton(TComponent* Owner);
+    void SetAction(TAction* action, TImageList* images);
+    void SetSeparator(int width);
+    void SetImage(int imageIndex, TImageList* images);
+    TNotifyEvent OnClick;
+    TAction* Action() const { return action_; }
+    void Click();
+    bool IsSeparator() const { return separator_; }
+
+private:
+    TAction* action_ = nullptr;
+    bool separator_ = false;
+};
+
+class TToolBar : public TControl {
+public:
+    explicit TToolBar(TComponent* Owner);
+    void Add(TToolButton* button);  // left to right
+    TImageList* Images = nullptr;
+};

@@ -1,0 +1,58 @@
+// Windows. A form's constructor builds its components (its stored form
+// description) and ends with Loaded(), which runs OnCreate; an exception in
+// OnCreate is shown in the exception box and construction goes on.
+#pragma once
+
+#include "components.h"
+
+class QWidget;
+class TMainMenu;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// Modal results
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    QWidget* ClientWidget() const override;
+    TextProperty Caption;
+    // Outer size and position as stored; the client area is 8 pixels
+    // narrower and 27 pixels lower (19 more with a main menu).
+    void SetFormBounds(int left, int top, int width, int height);
+    void SetMainMenu(TMainMenu* menu);
+    Property<TRect> ClientRect;  // Left and Top are 0
+    TCanvas* Canvas;
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+    // Shows the window modally through the application's interaction and
+    // returns the modal result. Closing by the close box gives mrCancel.
+    int ShowModal();
+    Property<int> ModalResult;  // non-zero ends ShowModal
+    // Asks the window to close: runs OnClose (caHide by default; caNone keeps
+    // it open); a modal window ends its ShowModal, the main window ends Run.
+    void Close();
+    bool IsModalRunning() const { return modal_; }
+
+    // Runs the modal loop for real (used by the Qt interaction).
+    int RunModalLoop();
+
+protected:
+    void Loaded();  // last step of every form constructor
+
+private:
+    friend class FormWidget;
+    bool HandleCloseRequest();  // true: closes
+    bool modal_ = false;
+    int modalResult_ = mrNone;
+    QWidget* client_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+};

@@ -1,0 +1,37 @@
+// The plain-text view and its list of lines.
+#pragma once
+
+#include "components.h"
+
+class TRichEdit;
+
+// The lines of a text view. Files are read and written as plain text in the
+// Windows code page with CR LF line ends (LF alone is read too).
+class TStrings {
+public:
+    explicit TStrings(TRichEdit* owner) : owner_(owner) {}
+    // Throws EFOpenError; the view keeps its text then.
+    void LoadFromFile(const AnsiString& fileName);
+    // Throws EFCreateError; an existing file is left as it was then.
+    void SaveToFile(const AnsiString& fileName) const;
+    void Clear();
+    void Add(const AnsiString& line);
+    int Count() const;
+    AnsiString operator[](int index) const;
+    AnsiString Text() const;               // the lines joined, each ended by CR LF
+    void SetText(const AnsiString& text);  // split at CR LF or LF
+
+private:
+    TRichEdit* owner_;
+};
+
+class TRichEdit : public TControl {
+public:
+    explicit TRichEdit(TComponent* Owner);
+    ~TRichEdit() override;
+    TStrings* Lines;
+    bool PlainText = true;
+    Property<bool> WordWrap;
+    Property<bool> ReadOnly;
+    void Clear() { Lines->Clear(); }
+};

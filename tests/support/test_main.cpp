@@ -1,0 +1,14 @@
+#include "ui.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// Every front-end test program runs headless, with the decimal comma the
+// program's users have.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    SetDecimalSeparator(',');
+    return RUN_ALL_TESTS();
+}
