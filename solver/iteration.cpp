@@ -1,0 +1,98 @@
+#include "iteration.h"
+
+#include <cmath>
+#include <limits>
+
+#include "profile_matrix.h"
+
+namespace tovikal {
+
+namespace {
+
+std::size_t Slot(int index) { return static_cast<std::size_t>(index); }
+
+double HeadDifference(const NetworkState& state, double startNode, double endNode) {
+    return state.NodeHead[Slot(NodeIndex(startNode))] - state.NodeHead[Slot(NodeIndex(endNode))];
+}
+
+bool UpdatePipeFlows(NetworkState& state) {
+    bool allPassed = true;
+    for (PipeRecord& pipe : state.Pipes) {
+        pipe.NewFlow = pipe.Conductance * CubicMetresToLitres * HeadDifference(state, pipe.StartNode, pipe.EndNode);
+        allPassed = RelaxFlow(pipe.Flow, pipe.NewFlow) && allPassed;
+    }
+    return allPassed;
+}
+
+// The intercept enters with a positive sign: a pump pushes water from its
+// start to its end node even against a higher head at the end node.
+bool UpdatePumpFlows(NetworkState& state) {
+    bool allPassed = true;
+    for (PumpRecord& pump : state.Pumps) {
+        pump.NewFlow = pump.Conductance * CubicMetresToLitres *
+                       (HeadDifference(state, pump.StartNode, pump.EndNode) + pump.PumpIntercept);
+        allPassed = RelaxFlow(pump.Flow, pump.NewFlow) && allPassed;
+    }
+    return allPassed;
+}
+
+}  // namespace
+
+bool RelaxFlow(double& flow, double newFlow) {
+    double change = 0;
+    if (flow != 0.0) {
+        change = std::fabs((flow - newFlow) / flow);
+    } else if (newFlow != 0.0) {
+        // From zero any new flow is an unbounded relative change.
+        change = std::numeric_limits<double>::infinity();
+    }
+    if (change <= FlowTolerance) return true;
+    if (change > LargeChangeLimit) {
+        flow = LargeStepOldShare * flow + LargeStepNewShare * newFlow;
+    } else {
+        flow = SmallStepOldShare * flow + SmallStepNewShare * newFlow;
+    }
+    return false;
+}
+
+void SaveInflowsAtPumps(NetworkState& state) {
+    for (PumpRecord& pump : state.Pumps) {
+        pump.StartInflow = state.NetInflow[Slot(NodeIndex(pump.StartNode))];
+        pump.EndInflow = state.NetInflow[Slot(NodeIndex(pump.EndNode))];
+    }
+}
+
+void MarkFreeNodes(NetworkState& state) {
+    // Larger networks are refused by BuildProfile right after this.
+    if (state.NodeCount > NodeTableSize) return;
+    for (int i = 0; i < state.NodeCount; ++i) state.FreeNodeFlag[Slot(i)] = 1;
+    for (const KnownHead& known : state.KnownHeads) state.FreeNodeFlag[Slot(known.Node)] = 0;
+}
+
+void PrepareIteration(NetworkState& state) {
+    SaveInflowsAtPumps(state);
+    MarkFreeNodes(state);
+    BuildProfile(state);
+    AllocateProfile(state, state.NodeCount);
+}
+
+bool RunPass(NetworkState& state) {
+    AssembleSystem(state);
+    FactorProfile(state, state.NodeCount);
+    SolveProfile(state, state.NodeHead, state.NetInflow, state.NodeCount);
+    const bool pipesPassed = UpdatePipeFlows(state);
+    const bool pumpsPassed = state.PumpCount > 0 ? UpdatePumpFlows(state) : true;
+    return pipesPassed && pumpsPassed;
+}
+
+int16_t Iterate(NetworkState& state) {
+    state.PassCount = 0;
+    bool notConverged = true;
+    while (notConverged && state.PassCount < MaxPasses) {
+        ++state.PassCount;
+        notConverged = !RunPass(state);
+    }
+    return state.PassCount;
+}
+
+}  // namespace tovikal

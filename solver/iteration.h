@@ -1,0 +1,39 @@
+// The outer fixed-point iteration: every pass linearises the elements at
+// their working flows, solves for the heads and moves every working flow
+// part of the way toward the flow the new heads imply.
+#pragma once
+
+#include <cstdint>
+
+#include "network_state.h"
+
+namespace tovikal {
+
+// Relative flow change at or below which an element counts as settled.
+inline constexpr double FlowTolerance = 1e-7;
+// Relative change above which only 1 % of the new flow is taken in.
+inline constexpr double LargeChangeLimit = 1.0;
+// Shares of the old working flow and of the new flow in one relaxed step.
+inline constexpr double SmallStepOldShare = 0.9;
+inline constexpr double SmallStepNewShare = 0.1;
+inline constexpr double LargeStepOldShare = 0.99;
+inline constexpr double LargeStepNewShare = 0.01;
+
+// Moves flow toward newFlow; true when the element passed the test and
+// flow stayed as it was.
+bool RelaxFlow(double& flow, double newFlow);
+
+// Keeps the inflows as read at every pump's two nodes (m3/s).
+void SaveInflowsAtPumps(NetworkState& state);
+// Free-node flags: 1 for every node, 0 for the node of every known head.
+void MarkFreeNodes(NetworkState& state);
+// Save pump inflows, mark free nodes, build and allocate the profile.
+void PrepareIteration(NetworkState& state);
+
+// One pass; true when every pipe and pump passed the flow test.
+bool RunPass(NetworkState& state);
+// Passes until a pass leaves every flow unchanged, at most MaxPasses;
+// returns the number of passes run.
+int16_t Iterate(NetworkState& state);
+
+}  // namespace tovikal

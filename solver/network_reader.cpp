@@ -1,0 +1,330 @@
+#include "network_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "solver_stops.h"
+#include "text_output.h"
+
+namespace tovikal {
+
+namespace {
+
+constexpr long long Max16BitCount = 32767;
+constexpr int MinSupportPoints = 2;
+constexpr int PipeWordCount = 6;
+constexpr int PumpWordCount = 20;
+
+const char* const PipeSection = "Rohrkennwerteeingabe";
+const char* const PumpSection = "Pumpenkennwerteeingabe";
+const char* const NodeSection = "Knoteneingabe";
+
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view word, std::size_t i) {
+    while (i < word.size() && IsDigit(word[i])) ++i;
+    return i;
+}
+
+// Whole-word decimal integer; saturates far beyond any 16-bit value.
+std::optional<long long> ParseWholeNumber(std::string_view word) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
+    if (i == word.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < word.size(); ++i) {
+        if (!IsDigit(word[i])) return std::nullopt;
+        if (value < 1'000'000'000) value = value * 10 + (word[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+// Leading integer of the word as a formatted read takes it; 0 without one.
+long long LeadingInteger(std::string_view word) {
+    std::size_t end = 0;
+    if (end < word.size() && (word[end] == '+' || word[end] == '-')) ++end;
+    end = SkipDigits(word, end);
+    const auto value = ParseWholeNumber(word.substr(0, end));
+    return value.value_or(0);
+}
+
+std::string_view NextWordOrStop(WordReader& words, int line, const char* section) {
+    std::string_view word;
+    if (!words.Next(word)) throw InputError(Format("Eingabefehler: Datei endet in der %d-ten Zeile der %s!", line, section));
+    return word;
+}
+
+int16_t ReadCount(WordReader& words, const char* what) {
+    std::string_view word;
+    if (!words.Next(word)) throw InputError("Eingabefehler: Datei endet im Dateikopf!");
+    const auto value = ParseWholeNumber(word);
+    if (!value || *value < 0 || *value > Max16BitCount)
+        throw InputError(Format("Eingabefehler: %s im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!", what));
+    return static_cast<int16_t>(*value);
+}
+
+bool IsNodeIndex(double node, int nodeCount) {
+    return node >= 0 && node < nodeCount && node == std::floor(node);
+}
+
+void CheckNodeIndices(double startNode, double endNode, int nodeCount, int line, const char* section) {
+    if (!IsNodeIndex(startNode, nodeCount) || !IsNodeIndex(endNode, nodeCount))
+        throw InputError(Format("Eingabefehler: Knotennummer in der %d-ten Zeile der %s ist keine ganze Zahl von 0 bis %d!",
+                                line, section, nodeCount - 1));
+}
+
+void CheckFinite(std::initializer_list<double> values, int line, const char* section) {
+    for (double value : values)
+        if (!std::isfinite(value))
+            throw InputError(Format("Eingabefehler: Zahl ausserhalb des Wertebereichs in der %d-ten Zeile der %s!", line, section));
+}
+
+// The node-order stop compares the indices as read, before truncation.
+void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
+    if (startNode < endNode) return;
+    if (isPump)
+        throw NodeOrderStop(Format("Knotenanfangsnr. muss kleiner Knotenendnr sein!"
+                                   "Abbruch in der %hd-ten Zeile der Pumpenkennwerteeingabe",
+                                   static_cast<int16_t>(line)));
+    throw NodeOrderStop(Format("Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!"
+                               "Abbruch in der %hd-ten Zeile der Rohrkennwerteeingabe",
+                               static_cast<int16_t>(line)));
+}
+
+void ReadPipe(NetworkState& state, WordReader& words, int index) {
+    const int line = index + 1;
+    double value[PipeWordCount];
+    for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PipeSection));
+    PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
+    pipe.Number = value[0];
+    pipe.StartNode = value[1];
+    pipe.EndNode = value[2];
+    pipe.Length = value[3];
+    pipe.Diameter = value[4];
+    pipe.Roughness = value[5];
+    pipe.Flow = 0.1 * pipe.Diameter;  // start value: a tenth of the mm figure, in l/s
+    CheckNodeOrder(pipe.StartNode, pipe.EndNode, line, false);
+
+    CheckFinite({value[0], value[1], value[2], value[3], value[4], value[5]}, line, PipeSection);
+    CheckNodeIndices(pipe.StartNode, pipe.EndNode, state.NodeCount, line, PipeSection);
+    if (!(pipe.Length > 0))
+        throw InputError(Format("Eingabefehler: Laenge in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
+    if (!(pipe.Diameter > 0))
+        throw InputError(Format("Eingabefehler: Durchmesser in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
+    if (pipe.Roughness < 0)
+        throw InputError(Format("Eingabefehler: kswert in der %d-ten Zeile der Rohrkennwerteeingabe darf nicht negativ sein!", line));
+}
+
+// The pump element needs support flows it can place a working flow between
+// (rising, so no segment has zero width) and a curve that falls overall, so
+// that a slope can always be found for it.
+void CheckPumpCurve(const PumpRecord& pump, int line) {
+    const double count = pump.SupportCount;
+    if (!(count >= MinSupportPoints && count <= SupportPointCount && count == std::floor(count)))
+        throw InputError(Format("Eingabefehler: Anzahl der Stuetzwerte in der %d-ten Zeile der Pumpenkennwerteeingabe "
+                                "muss eine ganze Zahl von 2 bis 8 sein!",
+                                line));
+    const int n = static_cast<int>(count);
+    bool rising = pump.SupportFlow[0] >= 0;
+    for (int k = 1; k < n; ++k) rising = rising && pump.SupportFlow[k] > pump.SupportFlow[k - 1];
+    if (!rising)
+        throw InputError(Format("Eingabefehler: Stuetzwerte Q in der %d-ten Zeile der Pumpenkennwerteeingabe "
+                                "muessen ab 0 oder mehr streng steigen!",
+                                line));
+    if (!(pump.SupportHead[0] > pump.SupportHead[n - 1]))
+        throw InputError(Format("Eingabefehler: letzte Stuetzhoehe h in der %d-ten Zeile der Pumpenkennwerteeingabe "
+                                "muss kleiner als h1 sein!",
+                                line));
+}
+
+void ReadPump(NetworkState& state, WordReader& words, int index) {
+    const int line = index + 1;
+    double value[PumpWordCount];
+    for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PumpSection));
+    PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
+    pump.Number = value[0];
+    pump.StartNode = value[1];
+    pump.EndNode = value[2];
+    pump.SupportCount = value[3];
+    for (int k = 0; k < SupportPointCount; ++k) {
+        pump.SupportHead[k] = value[4 + k];
+        pump.SupportFlow[k] = value[4 + SupportPointCount + k];
+    }
+    // Start value: mean of the second and third support flow, whatever n is.
+    pump.Flow = (pump.SupportFlow[1] + pump.SupportFlow[2]) * 0.5;
+    CheckNodeOrder(pump.StartNode, pump.EndNode, line, true);
+
+    for (double v : value) CheckFinite({v}, line, PumpSection);
+    CheckNodeIndices(pump.StartNode, pump.EndNode, state.NodeCount, line, PumpSection);
+    CheckPumpCurve(pump, line);
+}
+
+void ReadNode(NetworkState& state, WordReader& words, int index) {
+    const int line = index + 1;
+    const std::string_view numberWord = NextWordOrStop(words, line, NodeSection);
+    const std::string_view headWord = NextWordOrStop(words, line, NodeSection);
+    const double inflow = ConvertWord(NextWordOrStop(words, line, NodeSection));
+    const double withdrawal = ConvertWord(NextWordOrStop(words, line, NodeSection));
+    NextWordOrStop(words, line, NodeSection);  // geodetic height: carried, not used
+
+    // The known head belongs to the node named in the record, the inflow to
+    // the record's position; both must be the same node.
+    const auto number = ParseWholeNumber(numberWord);
+    if (!number || *number != index)
+        throw InputError(Format("Eingabefehler: Knotennummer der %d-ten Zeile der Knoteneingabe muss %d sein!", line, index));
+    CheckFinite({inflow, withdrawal}, line, NodeSection);
+
+    if (!IsNoValueWord(headWord)) {
+        const double head = ConvertWord(headWord);
+        CheckFinite({head}, line, NodeSection);
+        state.KnownHeads.push_back(KnownHead{head, static_cast<int16_t>(index)});
+        state.NodeHead[static_cast<std::size_t>(index)] = head;
+    }
+    state.NetInflow[static_cast<std::size_t>(index)] = std::fabs(inflow) - std::fabs(withdrawal);
+}
+
+}  // namespace
+
+WordReader::WordReader(std::string_view text) : text_(text) {}
+
+bool WordReader::Next(std::string_view& word) {
+    while (position_ < text_.size() && IsWhiteSpace(text_[position_])) ++position_;
+    if (position_ == text_.size()) return false;
+    const std::size_t start = position_;
+    while (position_ < text_.size() && !IsWhiteSpace(text_[position_])) ++position_;
+    word = text_.substr(start, position_ - start);
+    return true;
+}
+
+double ConvertWord(std::string_view word) {
+    std::size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    const std::size_t integerStart = i;
+    i = SkipDigits(word, i);
+    std::size_t digits = i - integerStart;
+    if (i < word.size() && word[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        i = SkipDigits(word, i);
+        digits += i - fractionStart;
+    }
+    if (digits == 0) return 0.0;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
+        if (j < word.size() && IsDigit(word[j])) i = SkipDigits(word, j);
+    }
+    // strtod on the decimal part alone: the program never changes the C
+    // locale, so "." is the separator.
+    const std::string number(word.substr(0, i));
+    return std::strtod(number.c_str(), nullptr);
+}
+
+bool IsNoValueWord(std::string_view word) {
+    return word == "---" || word == " " || word == "(null)" || word.empty();
+}
+
+bool ReadHeader(NetworkState& state, WordReader& words) {
+    std::string_view word;
+    state.RunFlag = 0;
+    if (!words.Next(word) || LeadingInteger(word) != 1) return false;
+    state.RunFlag = 1;
+    state.PipeCount = ReadCount(words, "Anzahl der Straenge");
+    state.NodeCount = ReadCount(words, "Anzahl der Knoten");
+    state.PumpCount = ReadCount(words, "Anzahl der Pumpen");
+    state.KnownHeadCount = ReadCount(words, "Anzahl der bekannten Druckhoehen");
+    return true;
+}
+
+void AllocateNetworkArrays(NetworkState& state) {
+    state.Pipes.assign(static_cast<std::size_t>(state.PipeCount), PipeRecord{});
+    state.Pumps.assign(static_cast<std::size_t>(state.PumpCount), PumpRecord{});
+    state.KnownHeads.clear();
+    state.KnownHeads.reserve(static_cast<std::size_t>(state.KnownHeadCount));
+    state.NodeHead.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
+    state.NetInflow.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
+}
+
+void ReadRecords(NetworkState& state, WordReader& words) {
+    for (int i = 0; i < state.PipeCount; ++i) ReadPipe(state, words, i);
+    for (int k = 0; k < state.PumpCount; ++k) ReadPump(state, words, k);
+    for (int j = 0; j < state.NodeCount; ++j) ReadNode(state, words, j);
+    const std::size_t carried = state.KnownHeads.size();
+    if (carried != static_cast<std::size_t>(state.KnownHeadCount))
+        throw InputError(Format("Eingabefehler: Anzahl der bekannten Druckhoehen = %d, aber %zu Knoten mit bekannter Druckhoehe!",
+                                state.KnownHeadCount, carried));
+}
+
+std::string FormatInputEcho(const NetworkState& state) {
+    const char* const asterisks = "\n***************************************************************";
+    const char* const dashes = "\n------------------------------------------------------------------";
+    std::string echo;
+    echo += asterisks;
+    echo += "\nDrucknetzeberechnung nach der Finite Elemente Methode ";
+    echo += "\nVersion 2.0, 01.02.01";
+    echo += asterisks;
+    echo += "\n\n";
+    echo += dashes;
+    echo += "\nEingabedaten:";
+    echo += dashes;
+    echo += "\n";
+    echo += Format("\nAnzahl der Straenge =             %hd", state.PipeCount);
+    echo += Format("\nAnzahl der Knoten =               %hd", state.NodeCount);
+    echo += Format("\nAnzahl der Pumpen =               %hd", state.PumpCount);
+    echo += Format("\nAnzahl der bekannten Druckhoehen =%hd", state.KnownHeadCount);
+    echo += "\n\n";
+    if (state.PipeCount > 0) {
+        echo += "\nStrangnr.|  KNA-KNE  |   Laenge  |Durchmesser|kswert|";
+        echo += "\n   [-]   |    [-]    |    [m]    |    [mm]   | [mm] |";
+        for (const PipeRecord& pipe : state.Pipes)
+            echo += Format("\n %4.0lf    | %4.lf-%-4.0lf |%11.2lf|%11.2lf|%6.2lf|", pipe.Number, pipe.StartNode, pipe.EndNode,
+                           pipe.Length, pipe.Diameter, pipe.Roughness);
+    }
+    for (const PumpRecord& pump : state.Pumps) {
+        echo += "\n\n";
+        echo += "\nPumpennr.| KNA-KNE |";
+        echo += Format("\n %4.0lf    |%4.lf-%-4.0lf|", pump.Number, pump.StartNode, pump.EndNode);
+        echo += "\n";
+        echo += "\nh [m]    |\t";
+        for (int t = 0; t < SupportPointCount && t < pump.SupportCount; ++t) echo += Format("%8.2lf|", pump.SupportHead[t]);
+        echo += "\nQ [l/s]  |\t";
+        for (int t = 0; t < SupportPointCount && t < pump.SupportCount; ++t) echo += Format("%8.2lf|", pump.SupportFlow[t]);
+    }
+    echo += "\n\n";
+    echo += "Knotennummern mit ihren bekannten Druckhoehen in mNN:\n";
+    for (const KnownHead& known : state.KnownHeads) echo += Format("|%3hd     |%11.2lf|\n", known.Node, known.Head);
+    echo += "\n\n";
+    echo += "Wassereinspeisung (+) bzw. Entnahmen (-) in [l/s] je Knoten:\n";
+    for (int j = 0; j < state.NodeCount; ++j)
+        echo += Format("|  %hd     |%11.2lf|\n", static_cast<int16_t>(j), state.NetInflow[static_cast<std::size_t>(j)]);
+    return echo;
+}
+
+void ConvertInflowsToCubicMetres(NetworkState& state) {
+    for (double& inflow : state.NetInflow) inflow *= LitresToCubicMetres;
+}
+
+void ReadNetwork(NetworkState& state, WordReader& words, const char* reportPath) {
+    if (!WriteTextFile(reportPath, ""))
+        throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht erstellt werden", reportPath));
+    ReadRecords(state, words);
+    const bool echoed = AppendTextFile(reportPath, FormatInputEcho(state));
+    ConvertInflowsToCubicMetres(state);
+    if (!echoed) throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht geschrieben werden", reportPath));
+}
+
+NetworkState ParseNetwork(std::string_view text) {
+    NetworkState state;
+    WordReader words(text);
+    if (!ReadHeader(state, words)) throw InputError("Eingabefehler: erste Zahl der Datei ist nicht 1!");
+    AllocateNetworkArrays(state);
+    ReadRecords(state, words);
+    ConvertInflowsToCubicMetres(state);
+    return state;
+}
+
+}  // namespace tovikal

@@ -1,0 +1,105 @@
+#include "report_writer.h"
+
+#include "solver_stops.h"
+#include "text_output.h"
+
+namespace tovikal {
+
+namespace {
+
+// Pi as the report's velocity uses it (full precision, unlike the
+// Reynolds number of the pipe element).
+constexpr double PiForVelocity = 3.1415926535892;
+constexpr double PercentFactor = 100.0;
+
+std::size_t Slot(int index) { return static_cast<std::size_t>(index); }
+
+double HeadAt(const NetworkState& state, double node) { return state.NodeHead[Slot(NodeIndex(node))]; }
+
+void AppendNodeTable(const NetworkState& state, std::string& text) {
+    text += "\n|Knotennr.|Druckhoehe |Einspeisung|";
+    text += "\n|  [-]    |    [mNN]  |    [l/s]  |";
+    for (int i = 0; i < state.NodeCount; ++i)
+        text += Format("\n|%4hd     |%11.3lf|%11.2lf| ", static_cast<int16_t>(i), state.NodeHead[Slot(i)],
+                       state.NetInflow[Slot(i)]);
+}
+
+void AppendPipeTable(const NetworkState& state, std::string& text) {
+    text += "\n\n";
+    text += "\n|Strangnr.|Durchfluss |Geschwindigk.|Gefaelle | delta h |";
+    // Plain text: the per cent sign must not go through a format.
+    text += "\n|   [-]   |   [l/s]   |    [m/s]    |   [%]   |   [m]   |";
+    for (const PipeRecord& pipe : state.Pipes) {
+        const double velocity = pipe.NewFlow / (pipe.Diameter * pipe.Diameter * PiForVelocity * 0.25 * LitresToCubicMetres);
+        const double gradient = (HeadAt(state, pipe.StartNode) - HeadAt(state, pipe.EndNode)) * PercentFactor / pipe.Length;
+        const double headLoss = gradient * pipe.Length * 0.01;
+        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%13.2lf|%9.2lf|%9.2lf|", pipe.StartNode, pipe.EndNode, pipe.NewFlow, velocity,
+                       gradient, headLoss);
+    }
+}
+
+void AppendPumpTable(const NetworkState& state, std::string& text) {
+    text += "\n\n";
+    text += "\n|Pumpennr.|Durchfluss |   delta h |";
+    text += "\n|   [-]   |   [l/s]   |    [-]    |";
+    for (const PumpRecord& pump : state.Pumps) {
+        const double headDifference = HeadAt(state, pump.StartNode) - HeadAt(state, pump.EndNode);
+        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%11.2lf|", pump.StartNode, pump.EndNode, pump.NewFlow, headDifference);
+        if (PumpOutsideWorkingRange(pump, headDifference)) {
+            text += "\nBetriebspunkt der Pumpe liegt nicht im Arbeitsbereich.";
+            text += "\nStuetzwerte der Pumpenkennlinie pruefen!";
+        }
+    }
+}
+
+}  // namespace
+
+bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference) {
+    // The reader allows 2..8 support points, so `last` is a real one.
+    const int last = static_cast<int>(pump.SupportCount) - 1;
+    const double deliveredHead = -headDifference;
+    return deliveredHead < pump.SupportHead[Slot(last)] || deliveredHead > pump.SupportHead[0] ||
+           pump.NewFlow < pump.SupportFlow[0] || pump.NewFlow > pump.SupportFlow[Slot(last)];
+}
+
+void PrepareResultInflows(NetworkState& state) {
+    // A later pump wins where two share a node; both saved the same value.
+    for (const PumpRecord& pump : state.Pumps) {
+        state.NetInflow[Slot(NodeIndex(pump.StartNode))] = pump.StartInflow;
+        state.NetInflow[Slot(NodeIndex(pump.EndNode))] = pump.EndInflow;
+    }
+    for (double& inflow : state.NetInflow) inflow *= CubicMetresToLitres;
+}
+
+std::string FormatResults(const NetworkState& state) {
+    const char* const dashes = "\n-------------------------------------------------------------------";
+    std::string text = "\n\n";
+    text += dashes;
+    text += "\nAusgabedaten:";
+    text += dashes;
+    text += "\n\n";
+    AppendNodeTable(state, text);
+    if (state.PipeCount > 0) AppendPipeTable(state, text);
+    if (state.PumpCount > 0) AppendPumpTable(state, text);
+    text += "\n\n";
+    return text;
+}
+
+void WriteResults(NetworkState& state, const char* reportPath) {
+    PrepareResultInflows(state);
+    AppendTextFile(reportPath, FormatResults(state));
+}
+
+std::string FormatSectionFile(const NetworkState& state) {
+    std::string text = Format("%hd\n ", state.NodeCount);
+    for (double head : state.NodeHead) text += Format("\n%11.3lf", head);
+    return text;
+}
+
+int WriteSectionFile(const NetworkState& state, const char* sectionPath) {
+    if (!WriteTextFile(sectionPath, FormatSectionFile(state)))
+        throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht erstellt werden", sectionPath));
+    return 0;
+}
+
+}  // namespace tovikal
