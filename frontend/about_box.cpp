@@ -1,7 +1,82 @@
 #include "about_box.h"
 
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+
 TAboutBox1* AboutBox1 = nullptr;
 
+namespace {
+
+// The box's client area; the window adds the frame and the caption.
+constexpr int kClientWidth = 298;
+constexpr int kClientHeight = 213;
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+
+TLabel* PanelLabel(TAboutBox1* box, const char* name, const char* caption, int left, int top, int fontHeight) {
+    auto* label = new TLabel(box);
+    label->Name = name;
+    label->SetParent(box->Panel1);
+    label->Caption = caption;
+    label->Left = left;
+    label->Top = top;
+    label->Font->Height = -fontHeight;
+    label->ApplyFont();
+    return label;
+}
+
+}  // namespace
+
 TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
+    Name = "AboutBox1";
+    Caption = "Info";
+    Color = clBtnFace;
+    Font->Name = "MS Sans Serif";
+    Font->Height = -11;
+    ApplyFont();
+
+    // Centred on the screen, at a fixed size like a dialog.
+    const int width = kClientWidth + kFrameWidth;
+    const int height = kClientHeight + kFrameHeight;
+    int left = 0;
+    int top = 0;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        left = area.left() + (area.width() - width) / 2;
+        top = area.top() + (area.height() - height) / 2;
+    }
+    SetFormBounds(left, top, width, height);
+    Widget()->setFixedSize(Widget()->size());
+
+    Panel1 = new TPanel(this);
+    Panel1->Name = "Panel1";
+    Panel1->SetParent(this);
+    Panel1->SetBounds(8, 8, 281, 161);
+    Panel1->Color = clBtnFace;
+    // Raised inside a lowered border.
+    if (auto* frame = qobject_cast<QFrame*>(Panel1->Widget())) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        frame->setMidLineWidth(1);
+    }
+
+    Produktname = PanelLabel(this, "Produktname", "KAPLO", 96, 16, 19);
+    QFont bold = Produktname->Widget()->font();
+    bold.setBold(true);
+    Produktname->Widget()->setFont(bold);
+    Version = PanelLabel(this, "Version", "Version 1.0", 112, 40, 11);
+    Label1 = PanelLabel(this, "Label1", "Berechnung von Druckverlusten in  beliebig", 8, 72, 13);
+    Label2 = PanelLabel(this, "Label2", "vermaschten Rohrleitungsnetzen", 48, 96, 13);
+
+    OKButton = new TButton(this);
+    OKButton->Name = "OKButton";
+    OKButton->SetParent(this);
+    OKButton->SetBounds(111, 180, 75, 25);
+    OKButton->Caption = "OK";
+    OKButton->Default = true;
+    OKButton->ModalResult = mrOk;
+
     Loaded();
 }

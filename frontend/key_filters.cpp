@@ -1,35 +1,54 @@
 #include "main_window.h"
 
-void TForm1::Edit1KeyPress(TObject*, char&) {}
-void TForm1::Edit2KeyPress(TObject*, char&) {}
-void TForm1::Edit3KeyPress(TObject*, char&) {}
-void TForm1::Edit4KeyPress(TObject*, char&) {}
-void TForm1::Edit5KeyPress(TObject*, char&) {}
-void TForm1::Edit6KeyPress(TObject*, char&) {}
-void TForm1::Edit7KeyPress(TObject*, char&) {}
-void TForm1::Edit8KeyPress(TObject*, char&) {}
-void TForm1::Edit9KeyPress(TObject*, char&) {}
-void TForm1::Edit10KeyPress(TObject*, char&) {}
-void TForm1::Edit11KeyPress(TObject*, char&) {}
-void TForm1::h1KeyPress(TObject*, char&) {}
-void TForm1::h2KeyPress(TObject*, char&) {}
-void TForm1::h3KeyPress(TObject*, char&) {}
-void TForm1::h4KeyPress(TObject*, char&) {}
-void TForm1::h5KeyPress(TObject*, char&) {}
-void TForm1::h6KeyPress(TObject*, char&) {}
-void TForm1::h7KeyPress(TObject*, char&) {}
-void TForm1::h8KeyPress(TObject*, char&) {}
-void TForm1::Q1KeyPress(TObject*, char&) {}
-void TForm1::Q2KeyPress(TObject*, char&) {}
-void TForm1::Q3KeyPress(TObject*, char&) {}
-void TForm1::Q4KeyPress(TObject*, char&) {}
-void TForm1::Q5KeyPress(TObject*, char&) {}
-void TForm1::Q6KeyPress(TObject*, char&) {}
-void TForm1::Q7KeyPress(TObject*, char&) {}
-void TForm1::Q8KeyPress(TObject*, char&) {}
-void TForm1::Zeil3KeyPress(TObject*, char&) {}
-void TForm1::KnotnumKeyPress(TObject*, char&) {}
-void TForm1::DruckKeyPress(TObject*, char&) {}
-void TForm1::ZugabeKeyPress(TObject*, char&) {}
-void TForm1::EntnahmeKeyPress(TObject*, char&) {}
-void TForm1::hgeoKeyPress(TObject*, char&) {}
+// The rules look only at the typed character, never at the field's text or
+// the caret, so a comma may come first, last or twice; the separator
+// conversion of the network file drops the commas that stand between no
+// digits. Backspace, Enter and Escape arrive as characters and are refused
+// like everything else outside the rule.
+
+void IntegerKeyFilter(char& Key) {
+    if (Key < '0' || Key > '9') Key = '\0';
+}
+
+void DecimalKeyFilter(char& Key) {
+    if ((Key < '0' || Key > '9') && Key != ',') Key = '\0';
+}
+
+// Page "Rohr"
+void TForm1::Edit1KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit2KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit3KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit4KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit5KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Edit6KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Edit7KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+
+// Page "Pumpe"
+void TForm1::Edit8KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit9KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit10KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::Edit11KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::h1KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h2KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h3KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h4KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h5KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h6KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h7KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::h8KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q1KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q2KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q3KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q4KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q5KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q6KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q7KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::Q8KeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+
+// Page "Knoten"
+void TForm1::Zeil3KeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::KnotnumKeyPress(TObject*, char& Key) { IntegerKeyFilter(Key); }
+void TForm1::DruckKeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::ZugabeKeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::EntnahmeKeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }
+void TForm1::hgeoKeyPress(TObject*, char& Key) { DecimalKeyFilter(Key); }

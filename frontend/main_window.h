@@ -185,6 +185,12 @@ extern TForm1* Form1;
 // Empties and labels the three input grids.
 void ResetInputGrids(TForm1* form);
 
+// The two key rules of the entry fields: a character that the rule does not
+// admit becomes '\0', so the field ignores it. Whole numbers take the digits
+// only; measured values take the digits and the decimal comma.
+void IntegerKeyFilter(char& Key);
+void DecimalKeyFilter(char& Key);
+
 // Working integers shared by the page commands; each command sets them
 // before it reads them.
 extern int CurrentRow;

@@ -1,8 +1,84 @@
 #include "main_window.h"
 
-void TForm1::Dat(TObject*) {}
-void TForm1::DateiOeffnenExecute(TObject*) {}
-void TForm1::DateiSpeichernExecute(TObject*) {}
-void TForm1::DateiSpeichernUnterExecute(TObject*) {}
-void TForm1::ToolButton10Click(TObject*) {}
-void TForm1::HilfeInfoExecute(TObject*) {}
+#include "about_box.h"
+
+#include <filesystem>
+
+namespace {
+
+// The name a new, never saved text carries; "Speichern" asks for a name
+// while the text still has it.
+const char* const kUnnamedText = "Unbenannt.aus";
+
+// The help the help button opens, looked up in the working folder.
+const char* const kHelpFileName = "KAPLOHELP.hlp";
+
+void EnableSaving(TForm1* form) {
+    form->Speichern1->Enabled = true;
+    form->SpeichernUnter1->Enabled = true;
+    form->ToolButton3->Enabled = true;
+}
+
+}  // namespace
+
+void TForm1::Dat(TObject*) {
+    EnableSaving(this);
+    PageControl1->Hide();
+    RichEdit1->Show();
+    RichEdit1->Clear();
+    CurrentFileName = kUnnamedText;
+    StatusBar1->Panels->Items[0]->Text = CurrentFileName;
+    StatusBar1->SimpleText = kUnnamedText;
+}
+
+void TForm1::DateiOeffnenExecute(TObject*) {
+    if (!OpenDialog1->Execute()) return;
+    EnableSaving(this);
+    PageControl1->Hide();
+    RichEdit1->Show();
+    // A file that cannot be read raises here: the view keeps its text and
+    // the document keeps its name.
+    RichEdit1->Lines->LoadFromFile(OpenDialog1->FileName);
+    CurrentFileName = OpenDialog1->FileName;
+    StatusBar1->Panels->Items[0]->Text = CurrentFileName;
+    StatusBar1->SimpleText = CurrentFileName;
+}
+
+void TForm1::DateiSpeichernExecute(TObject*) {
+    if (CurrentFileName == kUnnamedText) {
+        DateiSpeichernUnterExecute(nullptr);
+        return;
+    }
+    RichEdit1->Lines->SaveToFile(CurrentFileName);
+}
+
+void TForm1::DateiSpeichernUnterExecute(TObject*) {
+    SaveDialog1->FileName = CurrentFileName;
+    SaveDialog1->InitialDir = ExtractFilePath(CurrentFileName);
+    if (!SaveDialog1->Execute()) return;
+    RichEdit1->Lines->SaveToFile(SaveDialog1->FileName);
+    // Only panel 0 learns the new name; the bar shows the simple text, which
+    // keeps the previous one.
+    CurrentFileName = SaveDialog1->FileName;
+    StatusBar1->Panels->Items[0]->Text = CurrentFileName;
+}
+
+void TForm1::ToolButton10Click(TObject*) {
+    Application->HelpFile = kHelpFileName;
+    // Without a help file there is nothing to open: say so instead of
+    // leaving the button without any answer.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(kHelpFileName, error)) {
+        Application->MessageBox(AnsiString("Die Hilfedatei ") + kHelpFileName + " wurde nicht gefunden.", "Fehler",
+                                MB_ICONSTOP | MB_OK);
+        return;
+    }
+    Application->HelpCommand(HELP_CONTENTS, 0);
+}
+
+void TForm1::HilfeInfoExecute(TObject*) {
+    // The start-up creates the about box; should it be missing, make it
+    // rather than fail.
+    if (!AboutBox1) AboutBox1 = new TAboutBox1(Application);
+    AboutBox1->ShowModal();
+}
