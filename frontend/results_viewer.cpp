@@ -3,5 +3,65 @@
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
+    Name = "Form5";
+    Caption = "Ausgabe";
+    SetFormBounds(165, 153, 805, 570);
+    Font->Name = "MS Sans Serif";
+    Font->Height = -11;  // 8 points
+    ApplyFont();
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->Name = "StatusBar1";
+    StatusBar1->SetParent(this);
+    StatusBar1->Align = alBottom;
+    StatusBar1->AddPanel(50);  // the last panel reaches to the right edge
+    StatusBar1->SimplePanel = false;
+
+    RichEdit1 = new TRichEdit(this);
+    RichEdit1->Name = "RichEdit1";
+    RichEdit1->SetParent(this);
+    RichEdit1->Align = alClient;
+    RichEdit1->PlainText = true;
+    RichEdit1->ReadOnly = false;
+    RichEdit1->Font->Name = "Courier";
+    RichEdit1->Font->Height = -16;
+    RichEdit1->Font->Color = RGBColor(237, 233, 143);
+    RichEdit1->ApplyFont();
+    RichEdit1->Color = RGBColor(1, 118, 156);
+    RichEdit1->Lines->SetText("RichEdit1");
+
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->Name = "SaveDialog1";
+    SaveDialog1->Filter = "Ausgabedateien|*.aus";
+
+    Realign();
     Loaded();
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::FormCreate(TObject*) {
+    RichEdit1->Lines->LoadFromFile("ausgabe.aus");
+    OutputFileName = "ausgabe.aus";
+    (*StatusBar1->Panels)[0]->Text = OutputFileName;
+    StatusBar1->SimpleText = OutputFileName;
+}
+
+void TForm5::FormClose(TObject*, TCloseAction& Action) {
+    if (Application->MessageBox("Speicherung der Ergebnisse ?", "Ergebnisanzeige schließen",
+                                MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+        return;
+    SaveDialog1->FileName = OutputFileName;
+    SaveDialog1->InitialDir = ExtractFilePath(OutputFileName);
+    if (!SaveDialog1->Execute()) return;
+    try {
+        RichEdit1->Lines->SaveToFile(SaveDialog1->FileName);
+    } catch (const EFCreateError& e) {
+        // The report is not saved: the viewer stays open, so that closing it
+        // again offers the save once more.
+        Application->ShowException(&e);
+        Action = caNone;
+    }
 }

@@ -1,0 +1,85 @@
+#include "separator_conversion.h"
+
+#include "main_window.h"
+
+#include <fstream>
+
+namespace {
+
+const char* const NetworkFileName = "eingabe.dat";
+const char* const ScratchFileName = "ein2.dat";
+
+void ShowOpenFailure() {
+    Application->MessageBox("Fehler beim öffnen von Eingabe.dat", "Fehler", MB_ICONSTOP);
+}
+
+void ShowWriteFailure() {
+    Application->MessageBox("Fehler beim schreiben in ein2", "Fehler", MB_ICONSTOP);
+}
+
+}  // namespace
+
+bool InRange(char lo, char c, char hi) {
+    const auto s = [](char x) { return static_cast<signed char>(x); };
+    return s(lo) <= s(c) && s(c) <= s(hi);
+}
+
+bool IsDigit(char c) { return InRange('0', c, '9'); }
+
+bool ConvertSeparators(std::istream& in, std::ostream& out, ConvertMode mode) {
+    const char source = mode == cmLoadProject ? '.' : ',';
+    const char target = mode == cmLoadProject ? ',' : '.';
+    // The neighbours are characters of the input: a dropped separator is
+    // still the previous character of the one after it.
+    bool previousIsDigit = false;
+    for (int got = in.get(); got != std::char_traits<char>::eof(); got = in.get()) {
+        const char current = static_cast<char>(got);
+        if (current != source) {
+            out.put(current);
+        } else {
+            const int next = in.peek();
+            const bool nextIsDigit = next != std::char_traits<char>::eof() && IsDigit(static_cast<char>(next));
+            if (previousIsDigit && nextIsDigit) out.put(target);
+        }
+        if (!out) {
+            ShowWriteFailure();
+            return false;
+        }
+        previousIsDigit = IsDigit(current);
+    }
+    return true;
+}
+
+void ConvertInputFile(TForm1* form, ConvertMode mode) {
+    {
+        std::ifstream in(NetworkFileName, std::ios::binary);
+        std::ofstream out;
+        if (in) out.open(ScratchFileName, std::ios::binary | std::ios::trunc);
+        if (!in || !out) {
+            ShowOpenFailure();
+            return;
+        }
+        if (!ConvertSeparators(in, out, mode)) return;
+        out.close();
+        if (!out) {
+            ShowWriteFailure();
+            return;
+        }
+        if (in.bad()) {
+            // The network file opened but could not be read to its end: a
+            // partial copy must not replace it.
+            ShowOpenFailure();
+            return;
+        }
+    }
+    // Only a complete copy gets here, so "eingabe.dat" and the project file
+    // are replaced by the whole converted text or not at all.
+    form->RichEdit1->Hide();
+    form->RichEdit1->Lines->LoadFromFile(ScratchFileName);
+    if (mode == cmSaveProject) form->RichEdit1->Lines->SaveToFile(form->SaveDialog2->FileName);
+    form->RichEdit1->Lines->SaveToFile(NetworkFileName);
+    if (mode == cmSaveProject) {
+        form->CurrentFileName = form->SaveDialog2->FileName;
+        (*form->StatusBar1->Panels)[0]->Text = form->CurrentFileName;
+    }
+}
