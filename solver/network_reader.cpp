@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "profile_matrix.h"
 #include "solver_stops.h"
 #include "text_output.h"
 
@@ -321,6 +322,7 @@ NetworkState ParseNetwork(std::string_view text) {
     NetworkState state;
     WordReader words(text);
     if (!ReadHeader(state, words)) throw InputError("Eingabefehler: erste Zahl der Datei ist nicht 1!");
+    InitProfile(state);
     AllocateNetworkArrays(state);
     ReadRecords(state, words);
     ConvertInflowsToCubicMetres(state);

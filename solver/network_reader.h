@@ -55,8 +55,8 @@ void ConvertInflowsToCubicMetres(NetworkState& state);
 // input echo into the report; NetInflow ends in m3/s.
 void ReadNetwork(NetworkState& state, WordReader& words, const char* reportPath);
 
-// Header, records and unit conversion from network text held in memory,
-// without writing anything. Throws InputError when the run flag is not 1.
+// Header, profile initialisation, records and unit conversion from network
+// text held in memory, without writing anything. Throws InputError when the run flag is not 1.
 NetworkState ParseNetwork(std::string_view text);
 
 }  // namespace tovikal

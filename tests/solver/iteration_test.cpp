@@ -1,0 +1,100 @@
+#include "iteration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "network_reader.h"
+#include "profile_matrix.h"
+#include "report_writer.h"
+#include "solver_test_support.h"
+
+namespace tovikal {
+namespace {
+
+struct RelaxCase {
+    const char* name;
+    double flow;
+    double newFlow;
+    bool passes;
+    double relaxed;
+};
+
+void PrintTo(const RelaxCase& c, std::ostream* os) { *os << c.name; }
+
+
+class FlowRelaxation : public ::testing::TestWithParam<RelaxCase> {};
+
+TEST_P(FlowRelaxation, FollowsTheRule) {
+    const RelaxCase& c = GetParam();
+    double flow = c.flow;
+    EXPECT_EQ(RelaxFlow(flow, c.newFlow), c.passes);
+    EXPECT_DOUBLE_EQ(flow, c.relaxed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Iteration, FlowRelaxation,
+    ::testing::Values(RelaxCase{"ChangeExactlyAtTolerancePasses", 1e7, 1e7 - 1, true, 1e7},
+                      RelaxCase{"ChangeJustAboveToleranceMoves", 1e7, 1e7 - 2, false, 0.9 * 1e7 + 0.1 * (1e7 - 2)},
+                      RelaxCase{"ChangeOfExactlyOneTakesTenPerCent", 2, 0, false, 1.8},
+                      RelaxCase{"ChangeAboveOneTakesOnePerCent", 2, -1, false, 0.99 * 2 + 0.01 * -1},
+                      RelaxCase{"ZeroToZeroPasses", 0, 0, true, 0},
+                      RelaxCase{"ZeroToAnyFlowTakesOnePerCent", 0, 5, false, 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Iteration, UnsettledNetworkStopsAfterMaxPasses) {
+    // Two fixed nodes of equal head: the pipe's new flow is always 0, so its
+    // working flow shrinks by a tenth each pass and never passes the test.
+    NetworkState state = ParseNetwork("1 1 2 0 2  1 0 1 100 100 0.1  0 100 0 0 0  1 100 0 0 0");
+    PrepareIteration(state);
+    EXPECT_EQ(Iterate(state), MaxPasses);
+    EXPECT_TRUE(std::isfinite(state.Pipes[0].Flow));
+}
+
+TEST(Iteration, PipesOnlyNetworkStopsWhenEveryPipePasses) {
+    NetworkState state = ParseNetwork("1 2 3 0 1  1 0 1 100 150 0.1  2 1 2 50 100 0.1  0 120 0 0 0  1 --- 0 4 0  2 --- 0 6 0");
+    PrepareIteration(state);
+    const int16_t passes = Iterate(state);
+    EXPECT_LT(passes, MaxPasses);
+    EXPECT_NEAR(state.Pipes[0].NewFlow, 10, 1e-4);
+    EXPECT_NEAR(state.Pipes[1].NewFlow, 6, 1e-4);
+    EXPECT_TRUE(RunPass(state));  // nothing moves any more
+}
+
+TEST(Iteration, PassGoesOnWhileAPumpStillMoves) {
+    NetworkState state = ParseNetwork(test::ExampleText("netz-beispiel.ein"));
+    PrepareIteration(state);
+    ASSERT_LT(Iterate(state), MaxPasses);
+    state.Pumps[0].Flow *= 1.01;  // pipes settled, the pump not
+    EXPECT_FALSE(RunPass(state));
+    EXPECT_EQ(state.NodeHead[0], 120);  // a known head never changes
+}
+
+TEST(Iteration, LargeExampleConvergesWithBalancedFeeds) {
+    NetworkState state = ParseNetwork(test::ExampleText("netz-gross.ein"));
+    const std::vector<double> asRead = state.NetInflow;
+    PrepareIteration(state);
+    const int16_t passes = Iterate(state);
+    EXPECT_LT(passes, MaxPasses);
+
+    // The known-head nodes feed exactly what the free nodes withdraw.
+    double feeds = 0;
+    double withdrawals = 0;
+    for (int i = 0; i < state.NodeCount; ++i) {
+        if (IsFreeNode(state, i))
+            withdrawals -= asRead[static_cast<std::size_t>(i)];
+        else
+            feeds += state.NetInflow[static_cast<std::size_t>(i)];
+    }
+    EXPECT_GT(withdrawals, 0.05);
+    EXPECT_NEAR(feeds, withdrawals, 1e-12);
+
+    for (const PumpRecord& pump : state.Pumps) {
+        const double headDifference = state.NodeHead[static_cast<std::size_t>(NodeIndex(pump.StartNode))] -
+                                      state.NodeHead[static_cast<std::size_t>(NodeIndex(pump.EndNode))];
+        EXPECT_FALSE(PumpOutsideWorkingRange(pump, headDifference)) << "pump " << pump.Number;
+    }
+}
+
+}  // namespace
+}  // namespace tovikal

@@ -1,0 +1,223 @@
+#include "network_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "solver_stops.h"
+#include "solver_test_support.h"
+
+namespace tovikal {
+namespace {
+
+TEST(NetworkReader, WordConversion) {
+    const std::pair<const char*, double> cases[] = {
+        {"---", 0},   {"(null)", 0}, {"12,5", 12},  {"100.5", 100.5}, {"-3.5", -3.5}, {".5", 0.5},  {"5.", 5},
+        {"1e3", 1000}, {"1e", 1},    {"2E-2x", 0.02}, {"abc", 0},      {"inf", 0},     {"nan", 0},   {"0x10", 0},
+        {"+7", 7},    {"-", 0},      {".", 0},
+    };
+    for (const auto& [word, value] : cases) EXPECT_EQ(ConvertWord(word), value) << word;
+    EXPECT_TRUE(std::isinf(ConvertWord("1e999")));
+}
+
+TEST(NetworkReader, WordsSplitAtAnyWhiteSpace) {
+    WordReader words("1\t2\r\n\r\n 3\n\v4\f");
+    std::string joined;
+    std::string_view word;
+    while (words.Next(word)) joined += std::string(word) + ",";
+    EXPECT_EQ(joined, "1,2,3,4,");
+}
+
+// A network of 4 nodes in a line with the given node records.
+std::string FourNodes(const std::string& nodeRecords, int known) {
+    return "1 3 4 0 " + std::to_string(known) + "  1 0 1 10 100 0.1  2 1 2 10 100 0.1  3 2 3 10 100 0.1  " + nodeRecords;
+}
+
+TEST(NetworkReader, NodeRecordsGiveKnownHeadsAndNetInflows) {
+    const NetworkState state = ParseNetwork(FourNodes("0 95.5 --- --- ---  1 (null) --- --- ---  2 --- 5 1.5 ---  "
+                                                      "3 --- -2 -7 400",
+                                                      1));
+    ASSERT_EQ(state.KnownHeads.size(), 1u);
+    EXPECT_EQ(state.KnownHeads[0].Node, 0);
+    EXPECT_EQ(state.KnownHeads[0].Head, 95.5);
+    EXPECT_EQ(state.NodeHead, (std::vector<double>{95.5, 0, 0, 0}));
+    EXPECT_EQ(state.NetInflow[0], 0);
+    EXPECT_EQ(state.NetInflow[1], 0);
+    EXPECT_NEAR(state.NetInflow[2], 0.0035, 1e-15);  // (|5| - |1.5|) l/s in m3/s
+    EXPECT_NEAR(state.NetInflow[3], -0.005, 1e-15);  // signs are dropped
+}
+
+TEST(NetworkReader, StartFlowsAndUnusedSupportValues) {
+    const NetworkState state = ParseNetwork(test::ExampleText("netz-beispiel.ein"));
+    EXPECT_EQ(state.Pipes[0].Flow, 15);  // a tenth of 150 mm, in l/s
+    EXPECT_EQ(state.Pumps[0].Flow, 12.5);  // mean of the second and third support flow
+    EXPECT_EQ(state.Pumps[0].SupportCount, 3);
+    EXPECT_EQ(state.Pumps[0].SupportHead[7], 0);  // "---" behind the first n
+    const NetworkState unconverted =
+        ParseNetwork("1 1 2 0 1  1 0 1 12,5 100 0.1  0 120 --- --- ---  1 --- --- 10 ---");
+    EXPECT_EQ(unconverted.Pipes[0].Length, 12);
+}
+
+TEST(NetworkReader, CrLfAndLfFilesReadAlike) {
+    const std::string crlf = test::ExampleText("netz-beispiel.ein");
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r') lf += c;
+    const NetworkState a = ParseNetwork(crlf);
+    const NetworkState b = ParseNetwork(lf);
+    EXPECT_EQ(FormatInputEcho(a), FormatInputEcho(b));
+}
+
+TEST(NetworkReader, InputEchoOfTheExampleNetwork) {
+    NetworkState state;
+    const std::string text = test::ExampleText("netz-beispiel.ein");
+    WordReader words(text);
+    ASSERT_TRUE(ReadHeader(state, words));
+    AllocateNetworkArrays(state);
+    ReadRecords(state, words);
+    const std::string expected =
+        "\n***************************************************************"
+        "\nDrucknetzeberechnung nach der Finite Elemente Methode "
+        "\nVersion 2.0, 01.02.01"
+        "\n***************************************************************"
+        "\n\n"
+        "\n------------------------------------------------------------------"
+        "\nEingabedaten:"
+        "\n------------------------------------------------------------------"
+        "\n"
+        "\nAnzahl der Straenge =             2"
+        "\nAnzahl der Knoten =               4"
+        "\nAnzahl der Pumpen =               1"
+        "\nAnzahl der bekannten Druckhoehen =1"
+        "\n\n"
+        "\nStrangnr.|  KNA-KNE  |   Laenge  |Durchmesser|kswert|"
+        "\n   [-]   |    [-]    |    [m]    |    [mm]   | [mm] |"
+        "\n    1    |    0-1    |     100.50|     150.00|  0.10|"
+        "\n    2    |    2-3    |      50.00|     100.00|  0.10|"
+        "\n\n"
+        "\nPumpennr.| KNA-KNE |"
+        "\n    1    |   1-2   |"
+        "\n"
+        "\nh [m]    |\t   50.00|   45.00|   30.00|"
+        "\nQ [l/s]  |\t    5.00|   10.00|   15.00|"
+        "\n\n"
+        "Knotennummern mit ihren bekannten Druckhoehen in mNN:\n"
+        "|  0     |     120.00|\n"
+        "\n\n"
+        "Wassereinspeisung (+) bzw. Entnahmen (-) in [l/s] je Knoten:\n"
+        "|  0     |       0.00|\n"
+        "|  1     |       0.00|\n"
+        "|  2     |       0.00|\n"
+        "|  3     |     -10.00|\n";
+    EXPECT_EQ(FormatInputEcho(state), expected);
+}
+
+TEST(NetworkReader, NoPipesNoPumpsInTheEcho) {
+    NetworkState state = ParseNetwork("1 0 1 0 1  0 50 --- --- ---");
+    const std::string echo = FormatInputEcho(state);
+    EXPECT_EQ(echo.find("Strangnr."), std::string::npos);
+    EXPECT_EQ(echo.find("Pumpennr."), std::string::npos);
+    EXPECT_NE(echo.find("=1\n\n\n\nKnotennummern"), std::string::npos);
+}
+
+TEST(NetworkReader, NodeOrderStops) {
+    try {
+        ParseNetwork("1 2 4 0 0  1 0 1 10 100 0.1  2 3 3 10 100 0.1");
+        FAIL() << "no stop";
+    } catch (const NodeOrderStop& stop) {
+        EXPECT_STREQ(stop.what(), "Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!"
+                                  "Abbruch in der 2-ten Zeile der Rohrkennwerteeingabe");
+    }
+    const std::string pump = "  1 0 1 2  5 4 0 0 0 0 0 0  0 10 0 0 0 0 0 0";
+    const std::string badPump = "  3 4 2 2  5 4 0 0 0 0 0 0  0 10 0 0 0 0 0 0";
+    try {
+        ParseNetwork("1 0 5 3 0" + pump + pump + badPump);
+        FAIL() << "no stop";
+    } catch (const NodeOrderStop& stop) {
+        EXPECT_STREQ(stop.what(), "Knotenanfangsnr. muss kleiner Knotenendnr sein!"
+                                  "Abbruch in der 3-ten Zeile der Pumpenkennwerteeingabe");
+    }
+}
+
+// Input that the calculation could not work on, each with its message.
+struct BadInputCase {
+    const char* name;
+    const char* network;
+    const char* message;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+
+class BadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, StopsWithItsMessage) {
+    try {
+        ParseNetwork(GetParam().network);
+        FAIL() << "no stop";
+    } catch (const InputError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+#define NODES2 "  0 100 --- --- ---  1 --- --- 5 ---"
+#define PIPE01 "  1 0 1 100 100 0.1"
+
+INSTANTIATE_TEST_SUITE_P(
+    NetworkReader, BadInput,
+    ::testing::Values(
+        BadInputCase{"NegativeCount", "1 -1 2 0 1",
+                     "Eingabefehler: Anzahl der Straenge im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"CountBeyond16Bits", "1 1 40000 0 1",
+                     "Eingabefehler: Anzahl der Knoten im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"CountNotWhole", "1 1 2 0.5 1",
+                     "Eingabefehler: Anzahl der Pumpen im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"HeaderCut", "1 1 2 0", "Eingabefehler: Datei endet im Dateikopf!"},
+        BadInputCase{"FileEndsInPipes", "1 2 2 0 1" PIPE01 "  2 0 1",
+                     "Eingabefehler: Datei endet in der 2-ten Zeile der Rohrkennwerteeingabe!"},
+        BadInputCase{"FileEndsInNodes", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---",
+                     "Eingabefehler: Datei endet in der 2-ten Zeile der Knoteneingabe!"},
+        BadInputCase{"NodeIndexOutside", "1 1 2 0 1  1 0 2 100 100 0.1" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"NodeIndexNegative", "1 1 2 0 1  1 -1 1 100 100 0.1" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"NodeIndexNotWhole", "1 1 2 0 1  1 0.5 1 100 100 0.1" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"NodeNumberNotItsPosition", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  2 --- --- 5 ---",
+                     "Eingabefehler: Knotennummer der 2-ten Zeile der Knoteneingabe muss 1 sein!"},
+        BadInputCase{"NodeNumberNoValue", "1 1 2 0 1" PIPE01 "  --- 100 --- --- ---  1 --- --- 5 ---",
+                     "Eingabefehler: Knotennummer der 1-ten Zeile der Knoteneingabe muss 0 sein!"},
+        BadInputCase{"MoreKnownHeadsThanCounted", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 99 --- 5 ---",
+                     "Eingabefehler: Anzahl der bekannten Druckhoehen = 1, aber 2 Knoten mit bekannter Druckhoehe!"},
+        BadInputCase{"FewerKnownHeadsThanCounted", "1 1 2 0 2" PIPE01 NODES2,
+                     "Eingabefehler: Anzahl der bekannten Druckhoehen = 2, aber 1 Knoten mit bekannter Druckhoehe!"},
+        BadInputCase{"ZeroLength", "1 1 2 0 1  1 0 1 0 100 0.1" NODES2,
+                     "Eingabefehler: Laenge in der 1-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!"},
+        BadInputCase{"NoDiameter", "1 1 2 0 1  1 0 1 100 --- 0.1" NODES2,
+                     "Eingabefehler: Durchmesser in der 1-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!"},
+        BadInputCase{"NegativeRoughness", "1 1 2 0 1  1 0 1 100 100 -0.1" NODES2,
+                     "Eingabefehler: kswert in der 1-ten Zeile der Rohrkennwerteeingabe darf nicht negativ sein!"},
+        BadInputCase{"NumberTooLarge", "1 1 2 0 1  1 0 1 1e999 100 0.1" NODES2,
+                     "Eingabefehler: Zahl ausserhalb des Wertebereichs in der 1-ten Zeile der Rohrkennwerteeingabe!"},
+        BadInputCase{"InflowTooLarge", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 --- 1e400 5 ---",
+                     "Eingabefehler: Zahl ausserhalb des Wertebereichs in der 2-ten Zeile der Knoteneingabe!"},
+        BadInputCase{"OneSupportPoint", "1 0 2 1 1  1 0 1 1  40 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        BadInputCase{"NineSupportPoints", "1 0 2 1 1  1 0 1 9  40 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        BadInputCase{"FractionalSupportCount", "1 0 2 1 1  1 0 1 2.5  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        BadInputCase{"SupportFlowsNotRising", "1 0 2 1 1  1 0 1 3  40 35 30 0 0 0 0 0  0 10 10 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Stuetzwerte Q in der 1-ten Zeile der Pumpenkennwerteeingabe muessen ab 0 oder mehr "
+                     "streng steigen!"},
+        BadInputCase{"CurveNotFalling", "1 0 2 1 1  1 0 1 2  40 40 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: letzte Stuetzhoehe h in der 1-ten Zeile der Pumpenkennwerteeingabe muss kleiner als "
+                     "h1 sein!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tovikal

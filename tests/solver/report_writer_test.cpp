@@ -1,0 +1,121 @@
+#include "report_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text_output.h"
+#include "solver_test_support.h"
+
+namespace tovikal {
+namespace {
+
+// Two nodes, a pipe 0-1 and a pump 0-1 with the worked curve; flows and
+// heads set as a finished iteration would leave them (NetInflow in l/s).
+NetworkState TwoNodeResult(double pipeFlow, double pumpFlow, double head0, double head1) {
+    NetworkState state;
+    state.NodeCount = 2;
+    state.NodeHead = {head0, head1};
+    state.NetInflow = {1.5, -1.5};
+    state.Pipes = {test::MakePipe(0, 1, 100, 100, 0.1, pipeFlow)};
+    state.Pipes[0].NewFlow = pipeFlow;
+    state.PipeCount = 1;
+    state.Pumps = {test::MakePump(0, 1, {0, 10, 20, 30}, {50, 48, 42, 30}, pumpFlow)};
+    state.Pumps[0].NewFlow = pumpFlow;
+    state.PumpCount = 1;
+    return state;
+}
+
+TEST(ReportWriter, ResultTables) {
+    const std::string text = FormatResults(TwoNodeResult(-10, 15, 100, 145.6));
+    const std::string expected =
+        "\n\n"
+        "\n-------------------------------------------------------------------"
+        "\nAusgabedaten:"
+        "\n-------------------------------------------------------------------"
+        "\n\n"
+        "\n|Knotennr.|Druckhoehe |Einspeisung|"
+        "\n|  [-]    |    [mNN]  |    [l/s]  |"
+        "\n|   0     |    100.000|       1.50| "
+        "\n|   1     |    145.600|      -1.50| "
+        "\n\n"
+        "\n|Strangnr.|Durchfluss |Geschwindigk.|Gefaelle | delta h |"
+        "\n|   [-]   |   [l/s]   |    [m/s]    |   [%]   |   [m]   |"
+        // flowing from the end node to the start node: all four negative
+        "\n|   0-1   |     -10.00|        -1.27|   -45.60|   -45.60|"
+        "\n\n"
+        "\n|Pumpennr.|Durchfluss |   delta h |"
+        "\n|   [-]   |   [l/s]   |    [-]    |"
+        "\n|   0-1   |      15.00|     -45.60|"
+        "\n\n";
+    EXPECT_EQ(text, expected);
+}
+
+struct RangeCase {
+    const char* name;
+    double flow;
+    double deliveredHead;
+    bool outside;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+
+class PumpWorkingRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(PumpWorkingRange, FlagsPointsOffTheCurve) {
+    const RangeCase& c = GetParam();
+    PumpRecord pump = test::MakePump(0, 1, {0, 10, 20, 30}, {50, 48, 42, 30}, c.flow);
+    pump.NewFlow = c.flow;
+    EXPECT_EQ(PumpOutsideWorkingRange(pump, -c.deliveredHead), c.outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportWriter, PumpWorkingRange,
+                         ::testing::Values(RangeCase{"Inside", 15, 45, false},
+                                           // between the first and second support point
+                                           RangeCase{"NearShutOff", 5, 49.5, false},
+                                           RangeCase{"OnFirstSupportFlow", 0, 50, false},
+                                           RangeCase{"OnLastSupportPoint", 30, 30, false},
+                                           RangeCase{"HeadAboveFirst", 5, 50.5, true},
+                                           RangeCase{"HeadBelowLast", 25, 29, true},
+                                           RangeCase{"FlowBelowFirst", -1, 45, true},
+                                           RangeCase{"FlowAboveLast", 31, 45, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportWriter, WarningFollowsThePumpRow) {
+    const std::string text = FormatResults(TwoNodeResult(1, 35, 100, 125));
+    EXPECT_NE(text.find("\n|   0-1   |      35.00|     -25.00|"
+                        "\nBetriebspunkt der Pumpe liegt nicht im Arbeitsbereich."
+                        "\nStuetzwerte der Pumpenkennlinie pruefen!\n\n"),
+              std::string::npos);
+}
+
+TEST(ReportWriter, ResultInflowsRestorePumpNodesAndTurnIntoLitres) {
+    NetworkState state = TwoNodeResult(1, 15, 100, 145);
+    state.NetInflow = {0.02, -0.09};  // feed and pump source of the last pass, m3/s
+    state.Pumps[0].StartInflow = 0.0;
+    state.Pumps[0].EndInflow = -0.0015;
+    PrepareResultInflows(state);
+    EXPECT_EQ(state.NetInflow[0], 0.0);
+    EXPECT_DOUBLE_EQ(state.NetInflow[1], -1.5);
+}
+
+TEST(ReportWriter, NoElementsNoElementTables) {
+    NetworkState state;
+    state.NodeCount = 1;
+    state.NodeHead = {50};
+    state.NetInflow = {0};
+    const std::string text = FormatResults(state);
+    EXPECT_EQ(text.find("Strangnr."), std::string::npos);
+    EXPECT_EQ(text.find("Pumpennr."), std::string::npos);
+}
+
+TEST(ReportWriter, HeadListBytes) {
+    NetworkState state;
+    state.NodeCount = 3;
+    state.NodeHead = {120, 118.5, 117.25};
+    EXPECT_EQ(ToCrLf(FormatSectionFile(state)), "3\r\n \r\n    120.000\r\n    118.500\r\n    117.250");
+}
+
+}  // namespace
+}  // namespace tovikal
