@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "profile_matrix.h"
 #include "solver_stops.h"
@@ -79,7 +81,7 @@ void CheckNodeIndices(double startNode, double endNode, int nodeCount, int line,
                                 line, section, nodeCount - 1));
 }
 
-void CheckFinite(std::initializer_list<double> values, int line, const char* section) {
+void CheckFinite(std::span<const double> values, int line, const char* section) {
     for (double value : values)
         if (!std::isfinite(value))
             throw InputError(Format("Eingabefehler: Zahl ausserhalb des Wertebereichs in der %d-ten Zeile der %s!", line, section));
@@ -99,7 +101,7 @@ void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
 
 void ReadPipe(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    double value[PipeWordCount];
+    std::array<double, PipeWordCount> value{};
     for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PipeSection));
     PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
     pipe.Number = value[0];
@@ -111,7 +113,7 @@ void ReadPipe(NetworkState& state, WordReader& words, int index) {
     pipe.Flow = 0.1 * pipe.Diameter;  // start value: a tenth of the mm figure, in l/s
     CheckNodeOrder(pipe.StartNode, pipe.EndNode, line, false);
 
-    CheckFinite({value[0], value[1], value[2], value[3], value[4], value[5]}, line, PipeSection);
+    CheckFinite(value, line, PipeSection);
     CheckNodeIndices(pipe.StartNode, pipe.EndNode, state.NodeCount, line, PipeSection);
     if (!(pipe.Length > 0))
         throw InputError(Format("Eingabefehler: Laenge in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
@@ -145,7 +147,7 @@ void CheckPumpCurve(const PumpRecord& pump, int line) {
 
 void ReadPump(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    double value[PumpWordCount];
+    std::array<double, PumpWordCount> value{};
     for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PumpSection));
     PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
     pump.Number = value[0];
@@ -153,14 +155,14 @@ void ReadPump(NetworkState& state, WordReader& words, int index) {
     pump.EndNode = value[2];
     pump.SupportCount = value[3];
     for (int k = 0; k < SupportPointCount; ++k) {
-        pump.SupportHead[k] = value[4 + k];
-        pump.SupportFlow[k] = value[4 + SupportPointCount + k];
+        pump.SupportHead[k] = value[static_cast<std::size_t>(4 + k)];
+        pump.SupportFlow[k] = value[static_cast<std::size_t>(4 + SupportPointCount + k)];
     }
     // Start value: mean of the second and third support flow, whatever n is.
     pump.Flow = (pump.SupportFlow[1] + pump.SupportFlow[2]) * 0.5;
     CheckNodeOrder(pump.StartNode, pump.EndNode, line, true);
 
-    for (double v : value) CheckFinite({v}, line, PumpSection);
+    CheckFinite(value, line, PumpSection);
     CheckNodeIndices(pump.StartNode, pump.EndNode, state.NodeCount, line, PumpSection);
     CheckPumpCurve(pump, line);
 }
@@ -178,11 +180,11 @@ void ReadNode(NetworkState& state, WordReader& words, int index) {
     const auto number = ParseWholeNumber(numberWord);
     if (!number || *number != index)
         throw InputError(Format("Eingabefehler: Knotennummer der %d-ten Zeile der Knoteneingabe muss %d sein!", line, index));
-    CheckFinite({inflow, withdrawal}, line, NodeSection);
+    CheckFinite(std::array{inflow, withdrawal}, line, NodeSection);
 
     if (!IsNoValueWord(headWord)) {
         const double head = ConvertWord(headWord);
-        CheckFinite({head}, line, NodeSection);
+        CheckFinite(std::array{head}, line, NodeSection);
         state.KnownHeads.push_back(KnownHead{head, static_cast<int16_t>(index)});
         state.NodeHead[static_cast<std::size_t>(index)] = head;
     }
