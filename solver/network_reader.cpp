@@ -1,9 +1,9 @@
 #include "network_reader.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <array>
 #include <optional>
 #include <span>
 
