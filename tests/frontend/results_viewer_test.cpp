@@ -1,0 +1,211 @@
+#include "frontend_fixture.h"
+#include "results_viewer.h"
+#include "solver_program.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+class ResultsViewerTest : public FrontEndTest {
+protected:
+    std::unique_ptr<TForm5> NewViewer() { return std::unique_ptr<TForm5>(new TForm5(Application)); }
+};
+
+TEST_F(ResultsViewerTest, LoadsTheReportAndNamesItInTheStatusPanel) {
+    WriteWorkingFile("ausgabe.aus", "\r\nAnzahl der Straenge =             2\r\nKnotenanfangsnr. muß\r\n");
+    auto viewer = NewViewer();
+    ASSERT_EQ(viewer->RichEdit1->Lines->Count(), 3);
+    EXPECT_EQ((*viewer->RichEdit1->Lines)[1], "Anzahl der Straenge =             2");
+    EXPECT_EQ((*viewer->RichEdit1->Lines)[2], "Knotenanfangsnr. muß");
+    EXPECT_EQ(viewer->OutputFileName, "ausgabe.aus");
+    EXPECT_EQ((*viewer->StatusBar1->Panels)[0]->Text.str(), "ausgabe.aus");
+    EXPECT_EQ(viewer->StatusBar1->ShownText(), "ausgabe.aus");
+    EXPECT_EQ(viewer->Caption.str(), "Ausgabe");
+    EXPECT_TRUE(ui.exceptions.empty());
+}
+
+TEST_F(ResultsViewerTest, AMissingReportIsShownAndTheViewerKeepsItsStoredText) {
+    auto viewer = NewViewer();
+    ASSERT_EQ(ui.exceptions.size(), 1u);
+    EXPECT_EQ(ui.exceptions[0], "Datei ausgabe.aus kann nicht geöffnet werden");
+    EXPECT_EQ(viewer->OutputFileName, "");
+    EXPECT_EQ(viewer->RichEdit1->Lines->Text(), "RichEdit1\r\n");
+    EXPECT_EQ((*viewer->StatusBar1->Panels)[0]->Text.str(), "");
+}
+
+struct CloseCase {
+    const char* name;
+    int answer;
+    std::optional<std::string> chosen;  // relative to the working folder; nullopt cancels
+    bool dialogShown;
+};
+
+class ViewerClose : public ResultsViewerTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ViewerClose, SavesTheShownTextOnlyAfterYesAndAChosenName) {
+    WriteWorkingFile("ausgabe.aus", "Bericht\r\n");
+    auto viewer = NewViewer();
+    viewer->RichEdit1->Lines->Add("bearbeitet");
+    ui.messageBoxAnswers = {GetParam().answer};
+    if (GetParam().dialogShown)
+        ui.fileDialogAnswers.push_back(GetParam().chosen ? std::optional<std::string>((workDir / *GetParam().chosen).string())
+                                                         : std::nullopt);
+    TCloseAction action = caHide;
+    viewer->FormClose(viewer.get(), action);
+
+    EXPECT_EQ(action, caHide) << "the viewer closes";
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Speicherung der Ergebnisse ?");
+    EXPECT_EQ(ui.messageBoxes[0].caption, "Ergebnisanzeige schließen");
+    EXPECT_EQ(ui.messageBoxes[0].flags, 0x23);
+    ASSERT_EQ(ui.fileDialogs.size(), GetParam().dialogShown ? 1u : 0u);
+    if (GetParam().dialogShown) {
+        EXPECT_TRUE(ui.fileDialogs[0].save);
+        EXPECT_EQ(ui.fileDialogs[0].fileName, "ausgabe.aus");
+        EXPECT_EQ(ui.fileDialogs[0].initialDir, "");
+        EXPECT_EQ(ui.fileDialogs[0].filter, "Ausgabedateien|*.aus");
+        EXPECT_EQ(ui.fileDialogs[0].title, "");
+        EXPECT_EQ(ui.fileDialogs[0].defaultExt, "");
+    }
+    if (GetParam().chosen) {
+        EXPECT_EQ(ReadWorkingFile(*GetParam().chosen), "Bericht\r\nbearbeitet\r\n");
+    }
+    if (GetParam().chosen.value_or("") != "ausgabe.aus") {
+        EXPECT_EQ(ReadWorkingFile("ausgabe.aus"), "Bericht\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ViewerClose,
+                         ::testing::Values(CloseCase{"No", IDNO, std::nullopt, false},
+                                           CloseCase{"Cancel", IDCANCEL, std::nullopt, false},
+                                           CloseCase{"YesThenCancel", IDYES, std::nullopt, true},
+                                           CloseCase{"YesAndTheName", IDYES, "ausgabe.aus", true},
+                                           CloseCase{"YesAndAnotherName", IDYES, "lauf1", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsViewerTest, AFailedSaveKeepsTheViewerOpenAndAsksAgain) {
+    WriteWorkingFile("ausgabe.aus", "Bericht\r\n");
+    std::filesystem::create_directory(workDir / "ordner.aus");
+    auto viewer = NewViewer();
+    ui.messageBoxAnswers = {IDYES, IDNO};
+    ui.fileDialogAnswers.push_back((workDir / "ordner.aus").string());
+    TCloseAction action = caHide;
+    viewer->FormClose(viewer.get(), action);
+    EXPECT_EQ(action, caNone);
+    ASSERT_EQ(ui.exceptions.size(), 1u);
+    EXPECT_EQ(ui.exceptions[0], "Datei " + (workDir / "ordner.aus").string() + " kann nicht erstellt werden");
+
+    action = caHide;
+    viewer->FormClose(viewer.get(), action);
+    EXPECT_EQ(action, caHide);
+    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+}
+
+// The solver's lookup and run. A fake solver is a shell script; the scripted
+// interaction stands in for the run itself.
+class SolverRunTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        savedExeName_ = Application->ExeName;
+        const char* path = std::getenv("PATH");
+        savedPath_ = path ? std::optional<std::string>(path) : std::nullopt;
+    }
+    void TearDown() override {
+        Application->ExeName = savedExeName_;
+        if (savedPath_) setenv("PATH", savedPath_->c_str(), 1);
+        else unsetenv("PATH");
+        FrontEndTest::TearDown();
+    }
+
+    std::string PlantProgram(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        const auto program = folder / SolverProgramName();
+        std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program.string();
+    }
+
+    // The user reads the viewer and closes it without saving.
+    void CloseViewerWithoutSaving(std::string* shownText) {
+        ui.messageBoxAnswers.push_back(IDNO);
+        ui.modalScripts.push_back([shownText](TForm& form) {
+            auto& viewer = dynamic_cast<TForm5&>(form);
+            EXPECT_EQ(Form5, &viewer);
+            *shownText = viewer.RichEdit1->Lines->Text();
+            viewer.Close();
+            return mrCancel;
+        });
+    }
+
+private:
+    AnsiString savedExeName_;
+    std::optional<std::string> savedPath_;
+};
+
+TEST_F(SolverRunTest, RunsTheSolverBesideTheProgramInTheWorkingFolderAndShowsItsReport) {
+    const std::string solver = PlantProgram(workDir / "programm");
+    PlantProgram(workDir / "pfad");
+    setenv("PATH", (workDir / "pfad").c_str(), 1);
+    Application->ExeName = (workDir / "programm" / "kaplo1").string();
+    WriteWorkingFile("eingabe.dat", "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n\r\n0\t99,5\t---\t---\t---\t\r\n");
+    WriteWorkingFile("ausgabe.aus", "alter Bericht\r\n");
+    ui.onRunProgram = [this](const ProgramRun& run) {
+        // The solver sees the network with decimal points.
+        EXPECT_NE(ReadWorkingFile("eingabe.dat").find("99.5"), std::string::npos);
+        std::ofstream(std::filesystem::path(static_cast<const std::string&>(run.WorkingDir)) / "ausgabe.aus") << "neuer Bericht\r\n";
+        return 0;
+    };
+    std::string shown;
+    CloseViewerWithoutSaving(&shown);
+
+    Form1->Action4->Execute();
+
+    ASSERT_EQ(ui.programRuns.size(), 1u);
+    EXPECT_EQ(ui.programRuns[0].Program, solver);
+    EXPECT_EQ(std::filesystem::path(static_cast<const std::string&>(ui.programRuns[0].WorkingDir)), std::filesystem::canonical(workDir));
+    EXPECT_EQ(shown, "neuer Bericht\r\n");
+    ASSERT_EQ(ui.modalForms.size(), 1u);
+    const auto& owned = Application->Components();
+    EXPECT_EQ(std::find(owned.begin(), owned.end(), ui.modalForms[0]), owned.end()) << "the viewer is deleted";
+    EXPECT_EQ(Form5, nullptr);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);  // only the save question
+}
+
+TEST_F(SolverRunTest, ASolverInTheWorkingFolderIsNeverRun) {
+    PlantProgram(workDir);
+    setenv("PATH", (std::string(".:") + workDir.string() + "::").c_str(), 1);
+    Application->ExeName = (workDir / "leer" / "kaplo1").string();
+    std::filesystem::create_directory(workDir / "leer");
+    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n");
+    WriteWorkingFile("ausgabe.aus", "alter Bericht\r\n");
+    ui.messageBoxAnswers.push_back(IDOK);
+    std::string shown;
+    CloseViewerWithoutSaving(&shown);
+
+    Form1->Action4->Execute();
+
+    EXPECT_TRUE(ui.programRuns.empty());
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_NE(ui.messageBoxes[0].text.find("tovikal"), std::string::npos) << ui.messageBoxes[0].text;
+    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
+    EXPECT_EQ(shown, "alter Bericht\r\n") << "the viewer still opens on the report that is there";
+}
+
+TEST_F(SolverRunTest, TheSearchPathIsUsedWhenNoSolverIsBesideTheProgram) {
+    std::filesystem::create_directory(workDir / "leer");
+    const std::string onPath = PlantProgram(workDir / "pfad");
+    setenv("PATH", ("relativ:" + (workDir / "nichtda").string() + ":" + (workDir / "pfad").string()).c_str(), 1);
+    EXPECT_EQ(FindSolverProgram((workDir / "leer" / "kaplo1").string(), workDir.string()), onPath);
+    EXPECT_EQ(FindSolverProgram("", workDir.string()), onPath);
+    // The same folder as the working folder is skipped, however it is named.
+    EXPECT_EQ(FindSolverProgram("", (workDir / "pfad" / ".." / "pfad").string()), "");
+}
+
+}  // namespace

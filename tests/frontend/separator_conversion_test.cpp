@@ -1,0 +1,199 @@
+#include "frontend_fixture.h"
+#include "separator_conversion.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+std::string Convert(const std::string& input, ConvertMode mode) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    EXPECT_TRUE(ConvertSeparators(in, out, mode));
+    return out.str();
+}
+
+// The point and comma swapped, to mirror a case for the other direction.
+std::string Mirrored(std::string text) {
+    for (char& c : text) {
+        if (c == ',') c = '.';
+        else if (c == '.') c = ',';
+    }
+    return text;
+}
+
+struct SeparatorCase {
+    std::string input;   // as typed in a grid: decimal commas
+    std::string output;  // as the solver reads it
+};
+
+const SeparatorCase kSeparatorCases[] = {
+    {"12,5", "12.5"},
+    {"0,25", "0.25"},
+    {",5", "5"},
+    {"5,", "5"},
+    {"1,,5", "15"},
+    {"1,2,3", "1.2.3"},
+    {"12.5", "12.5"},                        // the other separator passes
+    {"1\t,\t2\r\n", "1\t\t2\r\n"},           // a lone separator token vanishes
+    {"3\t100,5\t\r\n", "3\t100.5\t\r\n"},
+    {"---\t(null)\t7,\r\n,8", "---\t(null)\t7\r\n8"},
+    {"a,5 -,5 5,x", "a5 -5 5x"},             // letters and signs are no digits
+    {"\xB2,5", "\xB2" "5"},                  // a byte above 127 is never a digit
+    {"", ""},
+};
+
+class SeparatorRule : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorRule, CommaToPointWhenSavingOrCalculating) {
+    EXPECT_EQ(Convert(GetParam().input, cmSaveProject), GetParam().output);
+    EXPECT_EQ(Convert(GetParam().input, cmCalculate), GetParam().output);
+}
+
+TEST_P(SeparatorRule, PointToCommaWhenLoading) {
+    EXPECT_EQ(Convert(Mirrored(GetParam().input), cmLoadProject), Mirrored(GetParam().output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SeparatorRule, ::testing::ValuesIn(kSeparatorCases));
+
+TEST(SeparatorRuleTest, DigitsAreTheTenAsciiDigitsOnly) {
+    for (int c = -128; c < 128; ++c)
+        EXPECT_EQ(IsDigit(static_cast<char>(c)), c >= '0' && c <= '9') << c;
+    EXPECT_TRUE(InRange('a', 'a', 'z'));
+    EXPECT_TRUE(InRange('a', 'z', 'z'));
+    EXPECT_FALSE(InRange('0', '\xE4', '\x7F'));  // compared as signed: 0xE4 is below '0'
+}
+
+TEST(SeparatorRuleTest, BackAndForthKeepsOnlyTheCommasBetweenDigits) {
+    const std::string typed = "1\t100,5\t,\t0,1\t5,\r\n";
+    const std::string saved = Convert(typed, cmSaveProject);
+    EXPECT_EQ(Convert(saved, cmSaveProject), saved);  // a second pass changes nothing
+    EXPECT_EQ(Convert(saved, cmLoadProject), "1\t100,5\t\t0,1\t5\r\n");
+}
+
+// A stream that takes a fixed number of characters and then fails.
+class FullBuffer : public std::streambuf {
+public:
+    explicit FullBuffer(int room) : room_(room) {}
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (room_-- <= 0) return traits_type::eof();
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    int room_;
+};
+
+TEST(SeparatorRuleTest, AWriteFailureIsReportedOnceAndEndsTheCopy) {
+    ScriptedInteraction ui;
+    ui.messageBoxAnswers = {IDOK};
+    std::istringstream in("12,5\t13,5\t14,5");
+    FullBuffer buffer(3);
+    std::ostream out(&buffer);
+    EXPECT_FALSE(ConvertSeparators(in, out, cmCalculate));
+    EXPECT_EQ(buffer.written, "12.");
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim schreiben in ein2");
+    EXPECT_EQ(ui.messageBoxes[0].caption, "Fehler");
+    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
+}
+
+class ConvertInputFileTest : public FrontEndTest {};
+
+TEST_F(ConvertInputFileTest, CalculationConvertsTheNetworkFileThroughTheScratchCopy) {
+    WriteWorkingFile("eingabe.dat", "1\t1\t0\t0\t0\r\n\r\n1\t0\t1\t100,5\t150\t0,1\t\r\n");
+    Form1->RichEdit1->Show();
+    ConvertInputFile(Form1, cmCalculate);
+    const std::string converted = "1\t1\t0\t0\t0\r\n\r\n1\t0\t1\t100.5\t150\t0.1\t\r\n";
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), converted);
+    EXPECT_EQ(ReadWorkingFile("ein2.dat"), converted);
+    EXPECT_FALSE(Form1->RichEdit1->Visible);
+    ASSERT_EQ(Form1->RichEdit1->Lines->Count(), 3);
+    EXPECT_EQ(Form1->RichEdit1->Lines->operator[](2), "1\t0\t1\t100.5\t150\t0.1\t");
+    EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(ConvertInputFileTest, LoadingTurnsPointsIntoCommasAndAcceptsLineFeeds) {
+    WriteWorkingFile("eingabe.dat", "1\t0\t1\t0\t1\n\n\n\n\n0\t120.5\t.\t---\t---\t\n");
+    ConvertInputFile(Form1, cmLoadProject);
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n0\t120,5\t\t---\t---\t\r\n");
+}
+
+TEST_F(ConvertInputFileTest, SavingAProjectWritesTheSameTextTwiceAndNamesTheProjectInPanelZeroOnly) {
+    std::filesystem::create_directory(workDir / "projekte");
+    const std::string project = (workDir / "projekte" / "netz.ein").string();
+    WriteWorkingFile("eingabe.dat", "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n\r\n0\t99,5\t---\t---\t---\t\r\n");
+    // A file of the same name in the project's folder is not the one converted.
+    std::ofstream(workDir / "projekte" / "eingabe.dat") << "anders";
+    Form1->SaveDialog2->FileName = project;
+    const AnsiString shownBefore = Form1->StatusBar1->ShownText();
+
+    ConvertInputFile(Form1, cmSaveProject);
+
+    const std::string converted = "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n\r\n0\t99.5\t---\t---\t---\t\r\n";
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), converted);
+    EXPECT_EQ(ReadWorkingFile("projekte/netz.ein"), converted);
+    EXPECT_EQ(ReadWorkingFile("projekte/eingabe.dat"), "anders");
+    EXPECT_EQ(Form1->CurrentFileName, project);
+    EXPECT_EQ((*Form1->StatusBar1->Panels)[0]->Text.str(), project);
+    EXPECT_EQ(Form1->StatusBar1->SimpleText.str(), "Unbenannt.ein");
+    EXPECT_EQ(Form1->StatusBar1->ShownText(), shownBefore);
+}
+
+TEST_F(ConvertInputFileTest, AnEmptyNetworkFileStaysEmpty) {
+    WriteWorkingFile("eingabe.dat", "");
+    ConvertInputFile(Form1, cmCalculate);
+    EXPECT_TRUE(std::filesystem::exists(workDir / "ein2.dat"));
+    EXPECT_EQ(ReadWorkingFile("ein2.dat"), "");
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "");
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+// A failed conversion must not leave a half or stale text behind.
+TEST_F(ConvertInputFileTest, AMissingNetworkFileIsReportedAndNothingIsWritten) {
+    ui.messageBoxAnswers = {IDOK};
+    Form1->SaveDialog2->FileName = (workDir / "netz.ein").string();
+    ConvertInputFile(Form1, cmSaveProject);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim öffnen von Eingabe.dat");
+    EXPECT_EQ(ui.messageBoxes[0].caption, "Fehler");
+    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
+    EXPECT_FALSE(std::filesystem::exists(workDir / "eingabe.dat"));
+    EXPECT_FALSE(std::filesystem::exists(workDir / "netz.ein"));
+    EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
+}
+
+TEST_F(ConvertInputFileTest, AScratchCopyThatCannotBeOpenedLeavesTheFilesAsTheyWere) {
+    ui.messageBoxAnswers = {IDOK};
+    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n12,5\r\n");
+    WriteWorkingFile("netz.ein", "alt");
+    std::filesystem::create_directory(workDir / "ein2.dat");
+    Form1->SaveDialog2->FileName = (workDir / "netz.ein").string();
+    ConvertInputFile(Form1, cmSaveProject);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim öffnen von Eingabe.dat");
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t0\t0\t0\r\n12,5\r\n");
+    EXPECT_EQ(ReadWorkingFile("netz.ein"), "alt");
+    EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
+}
+
+TEST_F(ConvertInputFileTest, AScratchCopyThatCannotBeWrittenLeavesTheNetworkFileAsItWas) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    ui.messageBoxAnswers = {IDOK};
+    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n12,5\r\n");
+    std::filesystem::create_symlink("/dev/full", workDir / "ein2.dat");
+    ConvertInputFile(Form1, cmCalculate);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim schreiben in ein2");
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t0\t0\t0\r\n12,5\r\n");
+}
+
+}  // namespace
