@@ -1,0 +1,92 @@
+#include "console_run.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class ConsoleRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kaplo-console-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::string Program(const std::string& script) {
+        const auto path = folder / "programm";
+        std::ofstream(path) << "#!/bin/sh\n" << script;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path.string();
+    }
+
+    std::string Read(const std::string& name) {
+        std::ifstream file(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    static QWidget* ConsoleWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == ConsoleWindowName && widget->isVisible()) return widget;
+        return nullptr;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ConsoleRunTest, AProgramWaitingForAKeyGetsTheKeyPressedInTheConsoleWindow) {
+    const std::string program = Program(
+        "printf 'Druecken Sie eine beliebige Taste um fortzufahren.\\n'\n"
+        "dd bs=1 count=1 of=taste.txt 2>/dev/null\n"
+        "exit 3\n");
+    QString shown;
+    bool modal = false;
+    QTimer watcher;
+    const auto started = std::chrono::steady_clock::now();
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* window = ConsoleWindow();
+        if (!window) return;
+        shown = window->findChild<QPlainTextEdit*>()->toPlainText();
+        const bool timedOut = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
+        if (!shown.contains("Taste") && !timedOut) return;
+        modal = window->windowModality() == Qt::ApplicationModal;
+        watcher.stop();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QCoreApplication::sendEvent(window, &press);
+    });
+    watcher.start(20);
+
+    EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 3);
+    EXPECT_TRUE(shown.contains("Druecken Sie eine beliebige Taste")) << shown.toStdString();
+    EXPECT_TRUE(modal) << "the console window blocks the other windows";
+    EXPECT_EQ(Read("taste.txt"), "x") << "the key reaches the program, which runs in the working folder";
+    EXPECT_EQ(ConsoleWindow(), nullptr) << "the window closes when the program ends";
+}
+
+TEST_F(ConsoleRunTest, AProgramThatEndsByItselfClosesItsWindow) {
+    const std::string program = Program("printf '\\n\\n'\nexit 0\n");
+    EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 0);
+    EXPECT_EQ(ConsoleWindow(), nullptr);
+}
+
+TEST_F(ConsoleRunTest, AProgramThatCannotBeStartedGivesMinusOne) {
+    EXPECT_EQ(RunProgramInConsole(ProgramRun{(folder / "fehlt").string(), folder.string()}), -1);
+    EXPECT_EQ(ConsoleWindow(), nullptr);
+}
+
+}  // namespace
