@@ -1,0 +1,98 @@
+// Helpers shared by the input pages' tests: typing into entry fields,
+// answering the search dialog, and looking at whole grids.
+#pragma once
+
+#include "frontend_fixture.h"
+#include "main_window.h"
+#include "scripted_interaction.h"
+#include "search_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Replaces a field's text by typing, so the field's key filter screens
+// every character as it would the user's.
+inline void TypeInto(TEdit* field, const std::string& text) {
+    field->Text = "";
+    for (char key : text) field->TypeChar(key);
+}
+
+// The next search dialog: the user types the key into a dialog that must
+// open empty, and presses OK.
+inline void AnswerSearch(ScriptedInteraction& ui, const std::string& key) {
+    ui.modalScripts.push_back([key](TForm& form) {
+        auto& dialog = dynamic_cast<TForm2&>(form);
+        EXPECT_EQ(dialog.Edit1->Text.str(), "");
+        for (char c : key) dialog.Edit1->TypeChar(c);
+        dialog.OK2->Click();
+        return dialog.ModalResult.Get();
+    });
+}
+
+// The next search dialog: the user types something and presses Abbrechen.
+inline void CancelSearch(ScriptedInteraction& ui) {
+    ui.modalScripts.push_back([](TForm& form) {
+        auto& dialog = dynamic_cast<TForm2&>(form);
+        dialog.Edit1->Text = "1";
+        dialog.Abbrechen2->Click();
+        return dialog.ModalResult.Get();
+    });
+}
+
+// The next search dialog: the user types something and closes the window
+// with its close box.
+inline void CloseSearchBox(ScriptedInteraction& ui) {
+    ui.modalScripts.push_back([](TForm& form) {
+        dynamic_cast<TForm2&>(form).Edit1->Text = "1";
+        return mrCancel;
+    });
+}
+
+inline bool OwnedByApplication(const TComponent* component) {
+    const auto& owned = Application->Components();
+    return std::find(owned.begin(), owned.end(), component) != owned.end();
+}
+
+// Every cell of the grid, its shown rows and `extraRows` rows after them.
+inline std::vector<std::string> GridCells(const TStringGrid* grid, int extraRows = 6) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        for (int r = 0; r < grid->RowCount() + extraRows; ++r) cells.push_back(grid->GetCell(c, r));
+    return cells;
+}
+
+// Where cell (col, row) stands in what GridCells returns.
+inline std::size_t GridIndex(const TStringGrid* grid, int col, int row, int extraRows = 6) {
+    return static_cast<std::size_t>(col) * (grid->RowCount() + extraRows) + row;
+}
+
+// Data columns first..last of one grid row.
+inline std::vector<std::string> RowCells(const TStringGrid* grid, int row, int first, int last) {
+    std::vector<std::string> cells;
+    for (int c = first; c <= last; ++c) cells.push_back(grid->GetCell(c, row));
+    return cells;
+}
+
+inline std::vector<std::string> FieldTexts(const std::vector<TEdit*>& fields) {
+    std::vector<std::string> texts;
+    for (TEdit* field : fields) texts.push_back(field->Text.str());
+    return texts;
+}
+
+inline void SetFieldTexts(const std::vector<TEdit*>& fields, const std::vector<std::string>& texts) {
+    auto text = texts.begin();
+    for (TEdit* field : fields) field->Text = AnsiString(*text++);
+}
+
+inline void ExpectMessage(const ScriptedInteraction::MessageBoxCall& call, const std::string& text,
+                          const std::string& caption, int flags) {
+    EXPECT_EQ(std::string(call.text), text);
+    EXPECT_EQ(std::string(call.caption), caption);
+    EXPECT_EQ(call.flags, flags);
+}
+
+inline constexpr int StopBox = 0x10;
+inline constexpr int QuestionBox = 0x123;
