@@ -5,6 +5,8 @@
 
 #include <QIcon>
 #include <QKeySequence>
+#include <QMenuBar>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -80,6 +82,15 @@ public:
 
 private:
     friend class TMainMenu;
+    void BecomeMenu();
+    void ApplyState();
+    AnsiString caption_;
+    AnsiString hint_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool separator_ = false;
+    TImageList* images_ = nullptr;
+    QPointer<QWidget> container_;  // the menu or menu bar that shows the item
     TAction* action_ = nullptr;
     QAction* qaction_ = nullptr;
     QMenu* qmenu_ = nullptr;
@@ -88,12 +99,18 @@ private:
 
 class TMainMenu : public TComponent {
 public:
+    // Becomes the form's menu bar.
     TMainMenu(TComponent* Owner, TForm* form);
+    ~TMainMenu() override;
     void Add(TMenuItem* menu);
     TImageList* Images = nullptr;
+    QMenuBar* Bar() const { return bar_; }
+    const std::vector<TMenuItem*>& Items() const { return items_; }
 
 private:
-    QMenuBar* bar_;
+    QPointer<QMenuBar> bar_;
+    TForm* form_;
+    std::vector<TMenuItem*> items_;
 };
 
 class TToolBar;
@@ -108,6 +125,10 @@ public:
     TAction* Action() const { return action_; }
     void Click();
     bool IsSeparator() const { return separator_; }
+
+protected:
+    void DoSetBounds(int left, int top, int width, int height) override;
+    QRect CurrentBounds() const override;
 
 private:
     TAction* action_ = nullptr;

@@ -7,6 +7,7 @@
 #include "interaction.h"
 
 #include <memory>
+#include <new>
 
 class TApplication : public TComponent {
 public:
@@ -18,14 +19,30 @@ public:
 
     // Creates a window owned by the application and stores it in ref. The
     // first window created becomes the main window.
+    // The reference is set before the window's constructor runs, so that
+    // its creation handler can already use the global pointer.
     template <class F>
     void CreateForm(F*& ref) {
-        ref = new F(this);
-        if (!MainForm) MainForm = ref;
+        void* memory = ::operator new(sizeof(F));
+        ref = static_cast<F*>(memory);
+        const bool first = !MainForm;
+        if (first) MainForm = ref;
+        try {
+            new (memory) F(this);
+        } catch (...) {
+            ::operator delete(memory);
+            ref = nullptr;
+            if (first) MainForm = nullptr;
+            throw;
+        }
     }
 
-    // Shows the main window and dispatches events until it has closed.
+    // Shows the main window and dispatches events until it has closed;
+    // then destroys the windows the application owns.
     void Run();
+    // Ends Run (closing the main window does this).
+    void Terminate();
+    bool Terminated() const { return terminated_; }
     TForm* MainForm = nullptr;
 
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);
@@ -47,6 +64,8 @@ public:
     void SetInteraction(Interaction* interaction);
 
 private:
+    class QEventLoop* runLoop_ = nullptr;
+    bool terminated_ = false;
     QtInteraction qtInteraction_;
     Interaction* interaction_ = &qtInteraction_;
 };

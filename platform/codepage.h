@@ -11,6 +11,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Splits a text into lines at CR LF or LF; a final line end adds no empty
+// line.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
 // Reads a whole file as lines: CR LF or LF ends a line; bytes are decoded
 // from the code page. Throws EFOpenError "Datei %s kann nicht geöffnet
 // werden" when the file cannot be opened.

@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
+
+class QLabel;
+class QTabWidget;
 
 class TObject {
 public:
@@ -29,6 +33,9 @@ public:
     AnsiString Name;
     TComponent* Owner() const { return owner_; }
     const std::vector<TComponent*>& Components() const { return owned_; }
+    // Deletes the owned components now, newest first (the application does
+    // this when the program ends, while the windows can still be torn down).
+    void DestroyComponents();
 
 private:
     TComponent* owner_;
@@ -73,7 +80,21 @@ public:
     // Lays out children with an alignment inside the client area.
     void Realign();
 
+    // Makes this control a child of parent; moveWidget false when the
+    // parent's widget places ours itself (pages, tool bar buttons).
+    void AttachTo(TControl* parent, bool moveWidget);
+
 protected:
+    // What differs between kinds of control: where the bounds go, how
+    // showing works, what follows a font or colour change.
+    virtual void DoSetBounds(int left, int top, int width, int height);
+    virtual QRect CurrentBounds() const;
+    virtual void DoSetVisible(bool visible);
+    virtual void FontChanged() {}
+    virtual void ColorChanged();
+    void UpdateToolTip();
+    void WatchClientResize();
+
     QPointer<QWidget> widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
@@ -81,7 +102,21 @@ protected:
     AnsiString hint_;
     bool showHint_ = false;
     TFont font_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool showHintSet_ = false;
+    TColor color_ = clBtnFace;
+    QObject* resizeWatcher_ = nullptr;
 };
+
+class TButton;
+// The enabled, visible default button of the window the control is in, if
+// there is one.
+TButton* FindDefaultButton(TControl* control);
+class TForm;
+// The window the control is placed in (or owned by), if any.
+TForm* ParentForm(TControl* control);
 
 // Sets the keyboard order of the controls, first to last.
 void SetTabOrder(std::initializer_list<TControl*> controls);
@@ -90,6 +125,10 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* Owner);
     TextProperty Caption;
+
+protected:
+    void FontChanged() override;
+    void ColorChanged() override;
 };
 
 class TButton : public TControl {
@@ -103,6 +142,9 @@ public:
     int ModalResult = 0;
     // Presses the button: runs OnClick through the application's dispatch.
     void Click();
+
+private:
+    bool default_ = false;
 };
 
 // Single-line edit. Every typed character passes through OnKeyPress first;
@@ -113,16 +155,32 @@ class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* Owner);
     TextProperty Text;
+    Property<bool> ReadOnly;
     TKeyPressEvent OnKeyPress;
     // Feeds one character as if typed: runs OnKeyPress, then edits the text
     // at the cursor (Backspace deletes before it).
+    // Works whether or not the edit could have the keyboard focus; Enter in
+    // a window with a default button presses that button instead.
     void TypeChar(char key);
+
+    // Used by the edit's widget: screens one typed character. Returns the
+    // character to take, '\0' to drop it.
+    char ScreenKey(char key);
+    // Edits the text as the character does (Backspace, Enter and Escape
+    // change nothing but Backspace's deletion).
+    void ApplyKey(char key);
+protected:
+    void ColorChanged() override;
 };
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* Owner);
     TextProperty Caption;
+    // The frame: outer and inner bevel.
+    void SetBevels(TBevelCut outer, TBevelCut inner);
 };
 
 class TPageControl;
@@ -130,21 +188,31 @@ class TPageControl;
 class TTabSheet : public TControl {
 public:
     TTabSheet(TComponent* Owner, TPageControl* pageControl);
+    ~TTabSheet() override;
     TextProperty Caption;
     TContextPopupEvent OnContextPopup;
     TPageControl* PageControl() const { return pageControl_; }
 
+protected:
+    void DoSetBounds(int left, int top, int width, int height) override;
+    QRect CurrentBounds() const override;
+    void DoSetVisible(bool visible) override;
+
 private:
+    friend class TPageControl;
     TPageControl* pageControl_;
+    AnsiString caption_;
 };
 
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TComponent* Owner);
+    ~TPageControl() override;
     Property<TTabSheet*> ActivePage;
     const std::vector<TTabSheet*>& Pages() const { return pages_; }
     // Shows the page after the active one (used by "Weiter"); wraps around.
     void SelectNextPage(bool goForward = true);
+    QTabWidget* Tabs() const;
 
 private:
     friend class TTabSheet;
@@ -180,4 +248,11 @@ public:
     Property<bool> SimplePanel;
     // What the bar shows right now.
     AnsiString ShownText() const;
+
+private:
+    void UpdateShown();
+    AnsiString simpleText_;
+    bool simplePanel_ = false;
+    QLabel* simpleLabel_ = nullptr;
+    std::vector<QLabel*> panelLabels_;
 };

@@ -44,13 +44,26 @@ public:
 
     // Runs the modal loop for real (used by the Qt interaction).
     int RunModalLoop();
+    // The close protocol of a modal window whose modal result has been set:
+    // runs OnClose (caHide by default); caNone keeps the window open and
+    // resets ModalResult to 0. True when the window closes.
+    bool CloseModal();
 
 protected:
     void Loaded();  // last step of every form constructor
 
+    void DoSetBounds(int left, int top, int width, int height) override;
+    QRect CurrentBounds() const override;
+    void DoSetVisible(bool visible) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
 private:
     friend class FormWidget;
     bool HandleCloseRequest();  // true: closes
+    void LayoutClient();
+    void CheckModalEnd();
+    class QEventLoop* modalLoop_ = nullptr;
     bool modal_ = false;
     int modalResult_ = mrNone;
     QWidget* client_ = nullptr;

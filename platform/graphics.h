@@ -42,6 +42,7 @@ public:
     AnsiString Name = "MS Sans Serif";
     int Height = -11;  // negative: character height in pixels
     TColor Color = clWindowText;
+    bool Bold = false;
 };
 
 class TPen {
@@ -115,9 +116,13 @@ public:
 
     // Used by the window that owns the canvas.
     void ResizeSurface(int width, int height, TColor background);
+    void ClearSurface(TColor background);
     std::function<void()> OnChanged;
 
 private:
+    void Plot(int x, int y, TColor color);
+    void Changed();
+
     std::vector<CanvasOp> operations_;
     QImage surface_;
     TPoint penPos_;
@@ -127,3 +132,6 @@ private:
 };
 
 QColor ToQColor(TColor color);
+// The font as Qt draws it: the family, the height in pixels, bold or not.
+class QFont;
+QFont ToQFont(const TFont& font);

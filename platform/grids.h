@@ -82,7 +82,14 @@ public:
     int DefaultRowHeight = 24;
     void ApplyOptions();      // after changing the fields above
 
+protected:
+    void ColorChanged() override;
+
 private:
+    class QTableWidget* Table() const;
+    void ShowCell(int col, int row);
+    void StyleFixedCells();
+    bool updating_ = false;
     int colCount_;
     int rowCount_;
     std::map<std::pair<int, int>, AnsiString> cells_;

@@ -34,4 +34,17 @@ public:
     Property<bool> WordWrap;
     Property<bool> ReadOnly;
     void Clear() { Lines->Clear(); }
+
+protected:
+    void ColorChanged() override;
+
+private:
+    friend class TStrings;
+    // The lines as loaded or set; the view shows them. Kept apart from the
+    // view's document so that every byte of a file survives until the user
+    // edits the text.
+    std::vector<std::string> lines_;
+    bool syncing_ = false;
+    void ShowLines();
+    void ReadView();
 };

@@ -8,7 +8,12 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Application->Initialize();
     ::testing::InitGoogleTest(&argc, argv);
     SetDecimalSeparator(',');
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Windows the tests left to the application go while Qt is still there.
+    Application->DestroyComponents();
+    Application->MainForm = nullptr;
+    return result;
 }

@@ -1,0 +1,246 @@
+#include "actions.h"
+
+#include "application.h"
+#include "forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+// ---- TImageList -----------------------------------------------------------
+
+TImageList::TImageList(TComponent* Owner) : TComponent(Owner) {}
+
+void TImageList::Add(const QIcon& icon) { icons_.push_back(icon); }
+
+QIcon TImageList::Icon(int index) const {
+    if (index < 0 || index >= Count()) return QIcon();
+    return icons_[static_cast<std::size_t>(index)];
+}
+
+// ---- Actions --------------------------------------------------------------
+
+TAction::TAction(TComponent* Owner) : TComponent(Owner) {}
+
+void TAction::Execute() {
+    if (!OnExecute) return;
+    const TNotifyEvent handler = OnExecute;
+    Application->Dispatch([&] { handler(this); });
+}
+
+namespace {
+
+// The widget that has the keyboard focus: the application's, or else the
+// one the main window last gave it to.
+QWidget* FocusedWidget() {
+    if (QWidget* focused = QApplication::focusWidget()) return focused;
+    if (Application->MainForm && Application->MainForm->Widget()) return Application->MainForm->Widget()->focusWidget();
+    return nullptr;
+}
+
+enum class EditCommand { Cut, Copy, Paste };
+
+void RunEditCommand(TAction& action, EditCommand command) {
+    if (action.OnExecute) {
+        action.TAction::Execute();
+        return;
+    }
+    QWidget* focused = FocusedWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+        if (command == EditCommand::Cut) line->cut();
+        else if (command == EditCommand::Copy) line->copy();
+        else line->paste();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
+        if (command == EditCommand::Cut) text->cut();
+        else if (command == EditCommand::Copy) text->copy();
+        else text->paste();
+    }
+}
+
+}  // namespace
+
+void TEditCut::Execute() { RunEditCommand(*this, EditCommand::Cut); }
+void TEditCopy::Execute() { RunEditCommand(*this, EditCommand::Copy); }
+void TEditPaste::Execute() { RunEditCommand(*this, EditCommand::Paste); }
+
+// ---- Menus ----------------------------------------------------------------
+
+TMenuItem::TMenuItem(TComponent* Owner)
+    : TComponent(Owner),
+      Caption([this] { return caption_; },
+              [this](const AnsiString& v) {
+                  caption_ = v;
+                  ApplyState();
+              }),
+      Visible([this] { return visible_; },
+              [this](const bool& v) {
+                  visible_ = v;
+                  ApplyState();
+              }),
+      Enabled([this] { return enabled_; },
+              [this](const bool& v) {
+                  enabled_ = v;
+                  ApplyState();
+              }) {
+    qaction_ = new QAction();
+    QObject::connect(qaction_, &QAction::triggered, qaction_, [this] { Click(); });
+}
+
+TMenuItem::~TMenuItem() {
+    if (qmenu_) delete qmenu_;  // takes its menu action along
+    else delete qaction_;
+}
+
+void TMenuItem::ApplyState() {
+    if (!qaction_) return;
+    qaction_->setText(QString::fromStdString(caption_));
+    if (qmenu_) qmenu_->setTitle(QString::fromStdString(caption_));
+    qaction_->setVisible(visible_);
+    qaction_->setEnabled(enabled_);
+    qaction_->setSeparator(separator_);
+    qaction_->setStatusTip(QString::fromStdString(hint_));
+    qaction_->setToolTip(QString::fromStdString(hint_));
+    if (action_) {
+        if (images_) qaction_->setIcon(images_->Icon(action_->ImageIndex));
+        if (!qmenu_) qaction_->setShortcut(action_->ShortCut);
+    }
+}
+
+// An item that gets items of its own turns into a menu; where it is
+// already shown, the menu takes its place.
+void TMenuItem::BecomeMenu() {
+    if (qmenu_) return;
+    qmenu_ = new QMenu();
+    QAction* menuAction = qmenu_->menuAction();
+    if (container_) {
+        container_->insertAction(qaction_, menuAction);
+        container_->removeAction(qaction_);
+    }
+    delete qaction_;
+    qaction_ = menuAction;
+    ApplyState();
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+    if (!item) return;
+    BecomeMenu();
+    qmenu_->addAction(item->qaction_);
+    item->container_ = qmenu_;
+    items_.push_back(item);
+}
+
+void TMenuItem::SetAction(TAction* action, TImageList* images) {
+    action_ = action;
+    images_ = images;
+    if (action_) {
+        caption_ = action_->Caption;
+        hint_ = action_->Hint;
+    }
+    ApplyState();
+}
+
+void TMenuItem::SetSeparator() {
+    separator_ = true;
+    ApplyState();
+}
+
+void TMenuItem::Click() {
+    if (OnClick) {
+        const TNotifyEvent handler = OnClick;
+        Application->Dispatch([&] { handler(this); });
+    } else if (action_) {
+        action_->Execute();
+    }
+}
+
+TMainMenu::TMainMenu(TComponent* Owner, TForm* form) : TComponent(Owner), bar_(new QMenuBar), form_(form) {
+    if (form_) form_->SetMainMenu(this);
+}
+
+TMainMenu::~TMainMenu() {
+    if (form_ && form_->Widget()) form_->SetMainMenu(nullptr);
+    if (bar_) delete bar_.data();
+}
+
+void TMainMenu::Add(TMenuItem* menu) {
+    if (!menu || !bar_) return;
+    bar_->addAction(menu->qaction_);
+    menu->container_ = bar_.data();
+    items_.push_back(menu);
+}
+
+// ---- Tool bar -------------------------------------------------------------
+
+namespace {
+
+QToolButton* ToolButtonOf(const QPointer<QWidget>& widget) { return static_cast<QToolButton*>(widget.data()); }
+
+}  // namespace
+
+TToolButton::TToolButton(TComponent* Owner) : TControl(Owner, new QToolButton) {
+    QToolButton* button = ToolButtonOf(widget_);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(23, 22);
+    QObject::connect(button, &QToolButton::clicked, button, [this] { Click(); });
+}
+
+void TToolButton::SetAction(TAction* action, TImageList* images) {
+    action_ = action;
+    if (!action_) return;
+    SetImage(action_->ImageIndex, images);
+    Hint = action_->Hint;
+}
+
+void TToolButton::SetSeparator(int width) {
+    separator_ = true;
+    QToolButton* button = ToolButtonOf(widget_);
+    if (!button) return;
+    button->setIcon(QIcon());
+    button->setEnabled(false);
+    button->setFixedSize(width, 22);
+}
+
+void TToolButton::SetImage(int imageIndex, TImageList* images) {
+    if (widget_ && images) ToolButtonOf(widget_)->setIcon(images->Icon(imageIndex));
+}
+
+void TToolButton::Click() {
+    if (separator_) return;
+    if (OnClick) {
+        const TNotifyEvent handler = OnClick;
+        Application->Dispatch([&] { handler(this); });
+    } else if (action_) {
+        action_->Execute();
+    }
+}
+
+// The tool bar lines its buttons up.
+void TToolButton::DoSetBounds(int, int, int width, int) {
+    if (separator_ && widget_) ToolButtonOf(widget_)->setFixedWidth(width);
+}
+
+QRect TToolButton::CurrentBounds() const { return widget_ ? widget_->geometry() : QRect(); }
+
+TToolBar::TToolBar(TComponent* Owner) : TControl(Owner, new QWidget) {
+    auto* layout = new QHBoxLayout(widget_);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    SetBounds(0, 0, 200, 29);
+    Align = alTop;
+}
+
+void TToolBar::Add(TToolButton* button) {
+    if (!button || !widget_) return;
+    button->AttachTo(this, false);
+    auto* layout = static_cast<QHBoxLayout*>(widget_->layout());
+    layout->insertWidget(layout->count() - 1, button->Widget());
+    if (button->Widget()) button->Widget()->setVisible(button->Visible);
+}

@@ -1,0 +1,5 @@
+#include "dialogs.h"
+
+#include "application.h"
+
+bool TOpenDialog::Execute() { return Application->UI().ExecuteFileDialog(*this); }
