@@ -1,7 +1,5 @@
 #include "about_box.h"
 
-#include <QFont>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -55,17 +53,11 @@ TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
     Panel1->SetParent(this);
     Panel1->SetBounds(8, 8, 281, 161);
     Panel1->Color = clBtnFace;
-    // Raised inside a lowered border.
-    if (auto* frame = qobject_cast<QFrame*>(Panel1->Widget())) {
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setLineWidth(1);
-        frame->setMidLineWidth(1);
-    }
+    Panel1->SetBevels(bvLowered, bvRaised);
 
     Produktname = PanelLabel(this, "Produktname", "KAPLO", 96, 16, 19);
-    QFont bold = Produktname->Widget()->font();
-    bold.setBold(true);
-    Produktname->Widget()->setFont(bold);
+    Produktname->Font->Bold = true;
+    Produktname->ApplyFont();
     Version = PanelLabel(this, "Version", "Version 1.0", 112, 40, 11);
     Label1 = PanelLabel(this, "Label1", "Berechnung von Druckverlusten in  beliebig", 8, 72, 13);
     Label2 = PanelLabel(this, "Label2", "vermaschten Rohrleitungsnetzen", 48, 96, 13);

@@ -1,0 +1,197 @@
+#include "frontend_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a reset grid holds in a cell: header row, row labels, blanks.
+std::string ExpectedPipeCell(int col, int row) {
+    const char* headers[] = {"Zeile", "Strangnr.", "AKN", "EKN", "Länge", "DN", "ks"};
+    if (row == 0) return headers[col];
+    return col == 0 ? std::to_string(row) : " ";
+}
+
+std::string ExpectedPumpCell(int col, int row) {
+    const char* headers[] = {"Zeile", "Pumpennr.", "AKN", "EKN", " ", " ", " ", " ", " "};
+    if (row == 0) return headers[col];
+    if (col != 0) return " ";
+    switch (row % 3) {
+        case 1: return std::to_string(row / 3 + 1);
+        case 2: return "h   [m]";
+        default: return "Q   [l/s]";
+    }
+}
+
+std::string ExpectedNodeCell(int col, int row) {
+    const char* headers[] = {"Zeile", "Knotnum", "bek. Druck", "Zugabe", "Entnahme", " "};
+    if (row == 0) return headers[col];
+    return col == 0 ? std::to_string(row) : " ";
+}
+
+struct GridShape {
+    const char* name;
+    TStringGrid* TForm1::*grid;
+    int cols;
+    int rows;
+    std::string (*expected)(int col, int row);
+};
+
+const GridShape kGrids[] = {
+    {"StringGrid1", &TForm1::StringGrid1, 7, 301, ExpectedPipeCell},
+    {"StringGrid2", &TForm1::StringGrid2, 9, 103, ExpectedPumpCell},
+    {"StringGrid3", &TForm1::StringGrid3, 6, 201, ExpectedNodeCell},
+};
+
+void ExpectResetGrids(TForm1* form) {
+    for (const GridShape& shape : kGrids) {
+        SCOPED_TRACE(shape.name);
+        TStringGrid* grid = form->*shape.grid;
+        ASSERT_EQ(grid->ColCount(), shape.cols);
+        ASSERT_EQ(grid->RowCount(), shape.rows);
+        int wrong = 0;
+        for (int col = 0; col < shape.cols; ++col) {
+            for (int row = 0; row < shape.rows; ++row) {
+                const std::string cell = grid->Cells[col][row].Get();
+                if (cell != shape.expected(col, row) && ++wrong <= 5)
+                    ADD_FAILURE() << "cell [" << col << "][" << row << "] holds '" << cell << "'";
+            }
+        }
+        const TGridRect selection = grid->Selection;
+        EXPECT_EQ(selection.Left, -1);
+        EXPECT_EQ(selection.Top, -1);
+        EXPECT_EQ(selection.Right, -1);
+        EXPECT_EQ(selection.Bottom, -1);
+    }
+}
+
+// Every entry field with its stored text.
+std::vector<std::pair<TEdit*, const char*>> StoredFieldTexts(TForm1* f) {
+    std::vector<std::pair<TEdit*, const char*>> fields = {
+        {f->Edit1, ""},  {f->Edit2, " "},   {f->Edit3, " "},  {f->Edit4, " "},      {f->Edit5, " "},
+        {f->Edit6, " "}, {f->Edit7, " "},   {f->Edit8, ""},   {f->Edit9, " "},      {f->Edit10, " "},
+        {f->Edit11, " "}, {f->Zeil3, ""},   {f->Knotnum, ""}, {f->Druck, ""},       {f->Zugabe, ""},
+        {f->Entnahme, ""}, {f->hgeo, ""},
+    };
+    for (TEdit* e : {f->h1, f->h2, f->h3, f->h4, f->h5, f->h6, f->h7, f->h8, f->Q1, f->Q2, f->Q3, f->Q4, f->Q5,
+                     f->Q6, f->Q7, f->Q8})
+        fields.emplace_back(e, " ");
+    return fields;
+}
+
+}  // namespace
+
+TEST_F(FrontEndTest, StartsOnTheNodePageWithResetGridsAndUnnamedInput) {
+    EXPECT_TRUE(Form1->PageControl1->Visible);
+    EXPECT_EQ(Form1->PageControl1->ActivePage.Get(), Form1->TabSheet3);
+    EXPECT_FALSE(Form1->RichEdit1->Visible);
+    ASSERT_EQ(Form1->RichEdit1->Lines->Count(), 1);
+    EXPECT_EQ((*Form1->RichEdit1->Lines)[0], "RichEdit1");
+
+    EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
+    EXPECT_EQ(Form1->StatusBar1->ShownText(), "Unbenannt.ein");
+    EXPECT_EQ((*Form1->StatusBar1->Panels)[0]->Text.str(), "Unbenannt.ein");
+
+    // The longitudinal section has no way in; saving waits for a text.
+    EXPECT_FALSE(Form1->Graphik1->Visible);
+    EXPECT_FALSE(Form1->ToolButton14->Visible);
+    EXPECT_FALSE(Form1->Speichern1->Enabled);
+    EXPECT_FALSE(Form1->SpeichernUnter1->Enabled);
+    EXPECT_FALSE(Form1->ToolButton3->Enabled);
+    EXPECT_TRUE(Form1->ToolButton1->Enabled);
+    EXPECT_TRUE(Form1->ToolButton2->Enabled);
+    EXPECT_TRUE(Form1->ToolButton4->Enabled);
+    EXPECT_TRUE(Form1->Datei1->Visible);
+    EXPECT_TRUE(Form1->Bearbeiten1->Visible);
+    EXPECT_TRUE(Form1->Hilfe1->Visible);
+
+    const std::string helpFile = Application->HelpFile;
+    EXPECT_EQ(helpFile, std::string(ExtractFilePath(Application->ExeName)) + "Dodezevuvo.hlp");
+
+    for (const auto& [field, text] : StoredFieldTexts(Form1)) EXPECT_EQ(field->Text.str(), text) << field->Name;
+    EXPECT_FALSE(Form1->hgeo->Visible);
+    EXPECT_FALSE(Form1->hgeo->Enabled);
+    EXPECT_FALSE(Form1->Label18->Visible);
+    EXPECT_FALSE(Form1->Label22->Visible);
+
+    ExpectResetGrids(Form1);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_TRUE(ui.exceptions.empty());
+}
+
+TEST_F(FrontEndTest, ResetGridsLabelTheLastRowsAndKeepCellsBeyondThem) {
+    EXPECT_EQ(Form1->StringGrid1->Cells[0][300].Get(), "300");
+    EXPECT_EQ(Form1->StringGrid2->Cells[0][100].Get(), "34");
+    EXPECT_EQ(Form1->StringGrid2->Cells[0][101].Get(), "h   [m]");
+    EXPECT_EQ(Form1->StringGrid2->Cells[0][102].Get(), "Q   [l/s]");
+    EXPECT_EQ(Form1->StringGrid3->Cells[0][200].Get(), "200");
+    // The row after the last shown row reads empty; the delete commands rely on it.
+    EXPECT_EQ(Form1->StringGrid1->Cells[1][301].Get(), "");
+    EXPECT_EQ(Form1->StringGrid3->Cells[1][201].Get(), "");
+}
+
+TEST_F(FrontEndTest, ASecondResetGivesTheSameGridsAndLeavesTheFieldsAlone) {
+    Form1->StringGrid1->Cells[3][7] = "12";
+    Form1->StringGrid2->Cells[8][102] = "4,5";
+    Form1->StringGrid3->Cells[0][0] = "x";
+    Form1->StringGrid1->Selection = TGridRect{1, 2, 3, 4};
+    Form1->Edit2->Text = "17";
+    Form1->Druck->Text = "---";
+
+    ResetInputGrids(Form1);
+
+    ExpectResetGrids(Form1);
+    EXPECT_EQ(Form1->Edit2->Text.str(), "17");
+    EXPECT_EQ(Form1->Druck->Text.str(), "---");
+}
+
+TEST_F(FrontEndTest, ProjektNeuDiscardsTheGridsAndDisablesOnlyTheToolButtons) {
+    Form1->Dat(nullptr);  // the text view is shown and named
+    Form1->StringGrid1->Cells[1][1] = "5";
+    Form1->StringGrid2->Cells[1][1] = "2";
+    Form1->StringGrid3->Cells[2][4] = "100";
+
+    Form1->ProjektNeu->Execute();
+
+    EXPECT_TRUE(Form1->PageControl1->Visible);
+    EXPECT_EQ(Form1->PageControl1->ActivePage.Get(), Form1->TabSheet1);
+    EXPECT_FALSE(Form1->RichEdit1->Visible);
+    EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
+    EXPECT_EQ(Form1->StatusBar1->ShownText(), "Unbenannt.ein");
+    EXPECT_EQ((*Form1->StatusBar1->Panels)[0]->Text.str(), "Unbenannt.ein");
+    for (TToolButton* button : {Form1->ToolButton1, Form1->ToolButton2, Form1->ToolButton3, Form1->ToolButton4})
+        EXPECT_FALSE(button->Enabled) << button->Name;
+    // The menu keeps working, and "Neu" had enabled saving.
+    for (TMenuItem* item : {Form1->Neu1, Form1->ffnen1, Form1->Beenden1, Form1->Speichern1, Form1->SpeichernUnter1})
+        EXPECT_TRUE(item->Enabled) << item->Name;
+    ExpectResetGrids(Form1);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+
+    // "Neu" from the still enabled menu item switches to the text view again.
+    Form1->Neu1->Click();
+    EXPECT_TRUE(Form1->RichEdit1->Visible);
+    EXPECT_FALSE(Form1->PageControl1->Visible);
+    EXPECT_TRUE(Form1->ToolButton3->Enabled);
+    EXPECT_FALSE(Form1->ToolButton2->Enabled);
+}
+
+TEST_F(FrontEndTest, BeendenClosesTheMainWindowWithoutAQuestion) {
+    int closes = 0;
+    Form1->OnClose = [&closes](TObject*, TCloseAction&) { ++closes; };
+    Form1->StringGrid1->Cells[1][1] = "5";
+
+    Form1->Beenden1->Click();
+
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(FrontEndTest, RightClickOnThePipePageLeavesTheDefaultHandling) {
+    for (bool handled : {false, true}) {
+        bool flag = handled;
+        Form1->TabSheet1->OnContextPopup(Form1->TabSheet1, TPoint{10, 10}, flag);
+        EXPECT_EQ(flag, handled);
+    }
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_TRUE(ui.modalForms.empty());
+}
