@@ -3,6 +3,7 @@
 #include "exceptions.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -112,6 +113,43 @@ std::string Printf(const char* format, int places, double value) {
     return buffer;
 }
 
+// Fixed-point with the given places, rounded half away from zero on the
+// shortest decimal form of the value: 2.5 gives "3" and 0.125 gives "0.13",
+// as a reader of the number expects.
+std::string RoundedFixed(double value, int places) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    if (result.ec != std::errc()) return Printf("%.*f", places, value);
+    std::string digits(buffer, result.ptr);
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    digits.append(static_cast<std::size_t>(places) + 1, '0');  // pad so the rounding digit exists
+    std::string kept = digits.substr(0, point + 1 + static_cast<std::size_t>(places));
+    const bool roundUp = digits[point + 1 + static_cast<std::size_t>(places)] >= '5';
+    if (roundUp) {
+        std::size_t i = kept.size();
+        for (;;) {
+            if (i == 0) {
+                kept.insert(kept.begin(), '1');
+                break;
+            }
+            --i;
+            if (kept[i] == '.') continue;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+                continue;
+            }
+            ++kept[i];
+            break;
+        }
+    }
+    if (places == 0) kept.pop_back();  // no places: no point
+    return (value < 0 ? "-" : "") + kept;
+}
+
 }  // namespace
 
 AnsiString FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
@@ -125,7 +163,7 @@ AnsiString FloatToStrF(double value, TFloatFormat format, int precision, int dig
     if (format == ffGeneral || ((format == ffFixed || format == ffNumber) && tooLarge))
         return WithSeparator(Printf("%.*G", precision, value));
     if (format == ffExponent) return WithSeparator(Printf("%.*E", precision - 1, value));
-    std::string fixed = DropNegativeZero(Printf("%.*f", digits, value));
+    std::string fixed = DropNegativeZero(RoundedFixed(value, digits));
     if (format == ffNumber) {
         // Thousands grouped with the character that is not the decimal separator.
         const char group = DecimalSeparator() == ',' ? '.' : ',';
