@@ -27,6 +27,20 @@ GridSnapshot Snapshot(TStringGrid* grid) {
 
 bool IsNoValue(const std::string& text) { return text == " " || text.empty(); }
 
+// The cells in which the grid differs from the expected ones, for a readable
+// failure message; empty when they agree.
+std::string Differences(TStringGrid* grid, const GridSnapshot& expected) {
+    std::string differences;
+    for (const auto& [cell, text] : Snapshot(grid)) {
+        const auto it = expected.find(cell);
+        const std::string want = it == expected.end() ? "" : it->second;
+        if (text != want)
+            differences += "(" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + "): \"" + text +
+                           "\" instead of \"" + want + "\"\n";
+    }
+    return differences;
+}
+
 class EndToEndTest : public FrontEndTest {
 protected:
     void SetUp() override {
@@ -146,7 +160,7 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     EXPECT_EQ(Form1->StringGrid1->Cells[1][1].Get(), " ");
     ui.fileDialogAnswers.push_back(project);
     Form1->Projekt->Execute();
-    EXPECT_EQ(Snapshot(Form1->StringGrid1), pipesTyped);
+    EXPECT_EQ(Differences(Form1->StringGrid1, pipesTyped), "");
     GridSnapshot pumpsRead = pumpsTyped, nodesRead = nodesTyped;
     for (int c = 1; c <= 8; ++c)
         for (int r : {2, 3})
@@ -154,8 +168,8 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     for (int c = 1; c <= 5; ++c)
         for (int r = 1; r <= 3; ++r)
             if (IsNoValue(nodesRead[{c, r}])) nodesRead[{c, r}] = "---";
-    EXPECT_EQ(Snapshot(Form1->StringGrid2), pumpsRead);
-    EXPECT_EQ(Snapshot(Form1->StringGrid3), nodesRead);
+    EXPECT_EQ(Differences(Form1->StringGrid2, pumpsRead), "");
+    EXPECT_EQ(Differences(Form1->StringGrid3, nodesRead), "");
     EXPECT_EQ(Form1->CurrentFileName, project);
 
     // The longitudinal section from the new head list: the highest head,

@@ -116,6 +116,8 @@ struct CountCase {
     const char* header;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
 void FillPipes(TForm1* f, int rows) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= 6; ++c) f->StringGrid1->Cells[c][r] = std::to_string(r);
@@ -209,6 +211,7 @@ TEST_F(NetworkWriterTest, PressingAgainWritesTheNewCounts) {
 }
 
 struct PlaceholderCase {
+    const char* name;
     const char* cell;
     const char* pipe;       // pipe columns 2..6 and the pump flows
     const char* pumpNode;   // start or end node of a pump
@@ -216,13 +219,15 @@ struct PlaceholderCase {
     const char* node;       // node columns 2..5
 };
 
+void PrintTo(const PlaceholderCase& c, std::ostream* os) { *os << c.name; }
+
 const PlaceholderCase kPlaceholderCases[] = {
-    {" ", "---", "---", "---", "---"},
-    {"", "(null)", "(null)", "---", "---"},
-    {"---", "---", "---", "---", "---"},
-    {"(null)", "(null)", "(null)", "(null)", "(null)"},
-    {"12,5", "12,5", "12,5", "12,5", "12,5"},
-    {"\t ", "---", "---", "---", "---"},  // white space only never loses its token
+    {"Blank", " ", "---", "---", "---", "---"},
+    {"Empty", "", "(null)", "(null)", "---", "---"},
+    {"Dashes", "---", "---", "---", "---", "---"},
+    {"Null", "(null)", "(null)", "(null)", "(null)", "(null)"},
+    {"Value", "12,5", "12,5", "12,5", "12,5", "12,5"},
+    {"WhiteSpaceOnly", "\t ", "---", "---", "---", "---"},  // white space only never loses its token
 };
 
 class WriterPlaceholders : public NetworkWriterTest, public ::testing::WithParamInterface<PlaceholderCase> {};
@@ -243,21 +248,25 @@ TEST_P(WriterPlaceholders, EachTableHasItsRule) {
     EXPECT_EQ(lines[11], "0\t" + node + "\t" + node + "\t" + node + "\t" + node + "\t");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, WriterPlaceholders, ::testing::ValuesIn(kPlaceholderCases));
+INSTANTIATE_TEST_SUITE_P(Cells, WriterPlaceholders, ::testing::ValuesIn(kPlaceholderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SupportCountCase {
+    const char* name;
     std::vector<const char*> heads;
     const char* count;
 };
 
+void PrintTo(const SupportCountCase& c, std::ostream* os) { *os << c.name; }
+
 const SupportCountCase kSupportCountCases[] = {
-    {{"1", "2", "3", " ", " ", " ", " ", " "}, "3"},
-    {{"1", "2", "3", "4", "5", "6", "7", "8"}, "8"},
-    {{" ", "2", "3", "4", "5", "6", "7", "8"}, "8"},
-    {{"", "2", "", "4", " ", " ", " ", " "}, "2"},
-    {{" ", " ", " ", " ", " ", " ", " ", " "}, "1"},
-    {{"1", "---", "3", " ", " ", " ", " ", " "}, "1"},
-    {{"1", "2", "  ", "4", " ", " ", " ", " "}, "2"},
+    {"ThreeFilled", {"1", "2", "3", " ", " ", " ", " ", " "}, "3"},
+    {"AllFilled", {"1", "2", "3", "4", "5", "6", "7", "8"}, "8"},
+    {"FirstBlank", {" ", "2", "3", "4", "5", "6", "7", "8"}, "8"},
+    {"FirstAndThirdEmpty", {"", "2", "", "4", " ", " ", " ", " "}, "2"},
+    {"AllBlank", {" ", " ", " ", " ", " ", " ", " ", " "}, "1"},
+    {"DashesEnd", {"1", "---", "3", " ", " ", " ", " ", " "}, "1"},
+    {"WhiteSpaceOnlyEnds", {"1", "2", "  ", "4", " ", " ", " ", " "}, "2"},
 };
 
 class WriterSupportCount : public NetworkWriterTest, public ::testing::WithParamInterface<SupportCountCase> {};
@@ -268,7 +277,8 @@ TEST_P(WriterSupportCount, CountsTheHeadsBeforeTheFirstEmptyOne) {
     EXPECT_EQ(FileLines()[4], std::string("1\t0\t1\t") + GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heads, WriterSupportCount, ::testing::ValuesIn(kSupportCountCases));
+INSTANTIATE_TEST_SUITE_P(Heads, WriterSupportCount, ::testing::ValuesIn(kSupportCountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkWriterTest, ACellWithWhiteSpaceInsideIsRefusedAndNoFileIsWritten) {
     WriteWorkingFile("eingabe.dat", "vorher");

@@ -157,6 +157,8 @@ struct OversizeCase {
     const char* table;
 };
 
+void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.table; }
+
 class ReaderOversize : public ProjectReaderTest, public ::testing::WithParamInterface<OversizeCase> {};
 
 TEST_P(ReaderOversize, CountsBeyondTheShownRowsAreRefusedBeforeReadingThem) {
@@ -176,7 +178,8 @@ TEST_P(ReaderOversize, CountsBeyondTheShownRowsAreRefusedBeforeReadingThem) {
 INSTANTIATE_TEST_SUITE_P(Tables, ReaderOversize,
                          ::testing::Values(OversizeCase{"1\t301\t0\t0\t0", "\"Rohr\""},
                                            OversizeCase{"1\t0\t0\t35\t0", "\"Pumpe\""},
-                                           OversizeCase{"1\t0\t201\t0\t0", "\"Knoten\""}));
+                                           OversizeCase{"1\t0\t201\t0\t0", "\"Knoten\""}),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Pipes" : info.index == 1 ? "Pumps" : "Nodes"); });
 
 TEST_F(ProjectReaderTest, WritingReadingAndWritingAgainGivesTheSameProject) {
     const std::vector<std::vector<const char*>> pipes = {{"1", "0", "1", "100,5", "150", "0,1"},

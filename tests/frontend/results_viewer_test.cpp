@@ -46,6 +46,8 @@ struct CloseCase {
     bool dialogShown;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewerClose : public ResultsViewerTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ViewerClose, SavesTheShownTextOnlyAfterYesAndAChosenName) {

@@ -26,24 +26,27 @@ std::string Mirrored(std::string text) {
 }
 
 struct SeparatorCase {
+    const char* name;
     std::string input;   // as typed in a grid: decimal commas
     std::string output;  // as the solver reads it
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
 const SeparatorCase kSeparatorCases[] = {
-    {"12,5", "12.5"},
-    {"0,25", "0.25"},
-    {",5", "5"},
-    {"5,", "5"},
-    {"1,,5", "15"},
-    {"1,2,3", "1.2.3"},
-    {"12.5", "12.5"},                        // the other separator passes
-    {"1\t,\t2\r\n", "1\t\t2\r\n"},           // a lone separator token vanishes
-    {"3\t100,5\t\r\n", "3\t100.5\t\r\n"},
-    {"---\t(null)\t7,\r\n,8", "---\t(null)\t7\r\n8"},
-    {"a,5 -,5 5,x", "a5 -5 5x"},             // letters and signs are no digits
-    {"\xB2,5", "\xB2" "5"},                  // a byte above 127 is never a digit
-    {"", ""},
+    {"Between", "12,5", "12.5"},
+    {"LeadingZero", "0,25", "0.25"},
+    {"First", ",5", "5"},
+    {"Last", "5,", "5"},
+    {"Doubled", "1,,5", "15"},
+    {"Several", "1,2,3", "1.2.3"},
+    {"OtherSeparator", "12.5", "12.5"},                        // the other separator passes
+    {"LoneToken", "1\t,\t2\r\n", "1\t\t2\r\n"},           // a lone separator token vanishes
+    {"InARecord", "3\t100,5\t\r\n", "3\t100.5\t\r\n"},
+    {"Placeholders", "---\t(null)\t7,\r\n,8", "---\t(null)\t7\r\n8"},
+    {"NoDigitNeighbours", "a,5 -,5 5,x", "a5 -5 5x"},             // letters and signs are no digits
+    {"HighByte", "\xB2,5", "\xB2" "5"},                  // a byte above 127 is never a digit
+    {"Empty", "", ""},
 };
 
 class SeparatorRule : public ::testing::TestWithParam<SeparatorCase> {};
@@ -57,7 +60,8 @@ TEST_P(SeparatorRule, PointToCommaWhenLoading) {
     EXPECT_EQ(Convert(Mirrored(GetParam().input), cmLoadProject), Mirrored(GetParam().output));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SeparatorRule, ::testing::ValuesIn(kSeparatorCases));
+INSTANTIATE_TEST_SUITE_P(Examples, SeparatorRule, ::testing::ValuesIn(kSeparatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeparatorRuleTest, DigitsAreTheTenAsciiDigitsOnly) {
     for (int c = -128; c < 128; ++c)
