@@ -188,7 +188,7 @@ void TForm1::FertigstellenClick(TObject*) {
     }
 
     if (const auto& refusal = line.Refusal()) {
-        Application->MessageBox("Die Zelle " + refusal->where + " enthält Leerzeichen: \"" + refusal->text +
+        Application->MessageBox("Die Zelle in " + refusal->where + " enthält Leerzeichen: \"" + refusal->text +
                                     "\".\nBitte korrigieren Sie die Zelle; die Eingabedatei wurde nicht geschrieben.",
                                 "Eingabefehler", MB_ICONSTOP);
         return;

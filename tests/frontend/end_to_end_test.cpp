@@ -7,9 +7,17 @@
 #include "results_viewer.h"
 #include "section_chart.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +197,61 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     Form1->Action6->Execute();
     EXPECT_EQ(ui.modalForms.size(), 2u);
     EXPECT_TRUE(ui.messageBoxes.size() == 1u) << "only the save question was asked";
+#endif
+}
+
+// The solver's matrix error: its console window stays open with the message
+// until the user presses a key, which the waiting solver reads; then the
+// viewer shows the input echo the solver left.
+TEST_F(EndToEndTest, AfterTheMatrixErrorTheConsoleWindowWaitsForTheKey) {
+#ifndef TOVIKAL_PATH
+    GTEST_SKIP() << "the solver tovikal is not part of this build";
+#else
+    Application->ExeName = (std::filesystem::path(TOVIKAL_PATH).parent_path() / "kaplo1").string();
+    // Node 2 is touched by no element, so the node matrix is singular.
+    WriteWorkingFile("eingabe.dat",
+                     "1\t1\t3\t0\t1\r\n\r\n1\t0\t1\t100,5\t100\t0,1\t\r\n\r\n\r\n\r\n\r\n"
+                     "0\t100\t---\t---\t---\t\r\n1\t---\t---\t1\t---\t\r\n2\t---\t---\t---\t---\t\r\n");
+    ui.onRunProgram = [](const ProgramRun& run) { return RunProgramInConsole(run); };
+
+    using Clock = std::chrono::steady_clock;
+    QString shown;
+    bool openWhileWaiting = false;
+    std::optional<Clock::time_point> messageSeen;
+    QTimer user;
+    const auto started = Clock::now();
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* console = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == ConsoleWindowName && widget->isVisible()) console = widget;
+        if (!console) return;
+        shown = console->findChild<QPlainTextEdit*>()->toPlainText();
+        const bool timedOut = Clock::now() - started > std::chrono::seconds(20);
+        if (!messageSeen && shown.contains("Taste")) messageSeen = Clock::now();
+        // The user reads the message for a moment before pressing a key.
+        if (!timedOut && (!messageSeen || Clock::now() - *messageSeen < std::chrono::milliseconds(300))) return;
+        openWhileWaiting = messageSeen.has_value();
+        user.stop();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QCoreApplication::sendEvent(console, &press);
+    });
+    user.start(20);
+
+    std::string report;
+    ui.modalScripts.push_back([&report](TForm& form) {
+        report = dynamic_cast<TForm5&>(form).RichEdit1->Lines->Text();
+        form.Close();
+        return mrCancel;
+    });
+    ui.messageBoxAnswers.push_back(IDNO);
+    Form1->Action4->Execute();
+
+    EXPECT_TRUE(shown.contains("***Matrix nicht positiv definit")) << shown.toStdString();
+    EXPECT_TRUE(openWhileWaiting) << "the window stays open while the solver waits for its key";
+    EXPECT_NE(report.find("Eingabedaten:"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Ausgabedaten:"), std::string::npos) << report;
+    EXPECT_NE(report.find("100.5"), std::string::npos) << "the solver read the converted network";
+    EXPECT_TRUE(ui.exceptions.empty());
 #endif
 }
 

@@ -153,11 +153,12 @@ TEST_F(ProjectReaderTest, AnEmptyFileIsReportedAsIncomplete) {
 }
 
 struct OversizeCase {
+    const char* name;
     const char* header;
     const char* table;
 };
 
-void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.table; }
+void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
 
 class ReaderOversize : public ProjectReaderTest, public ::testing::WithParamInterface<OversizeCase> {};
 
@@ -176,10 +177,10 @@ TEST_P(ReaderOversize, CountsBeyondTheShownRowsAreRefusedBeforeReadingThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, ReaderOversize,
-                         ::testing::Values(OversizeCase{"1\t301\t0\t0\t0", "\"Rohr\""},
-                                           OversizeCase{"1\t0\t0\t35\t0", "\"Pumpe\""},
-                                           OversizeCase{"1\t0\t201\t0\t0", "\"Knoten\""}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Pipes" : info.index == 1 ? "Pumps" : "Nodes"); });
+                         ::testing::Values(OversizeCase{"Pipes", "1\t301\t0\t0\t0", "\"Rohr\""},
+                                           OversizeCase{"Pumps", "1\t0\t0\t35\t0", "\"Pumpe\""},
+                                           OversizeCase{"Nodes", "1\t0\t201\t0\t0", "\"Knoten\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectReaderTest, WritingReadingAndWritingAgainGivesTheSameProject) {
     const std::vector<std::vector<const char*>> pipes = {{"1", "0", "1", "100,5", "150", "0,1"},
