@@ -84,7 +84,10 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
         const qsizetype index = std::clamp<qsizetype>(dialog.FilterIndex - 1, 0, filters.size() - 1);
         fileDialog.selectNameFilter(filters[index]);
     }
-    if (!dialog.DefaultExt.empty()) fileDialog.setDefaultSuffix(Q(dialog.DefaultExt));
+    // The save dialog adds the default extension to any name typed without
+    // one; the open dialog does so below only when no file of the typed name
+    // exists, so that a file without extension can still be opened.
+    if (dialog.IsSaveDialog() && !dialog.DefaultExt.empty()) fileDialog.setDefaultSuffix(Q(dialog.DefaultExt));
     const QFileInfo preset(Q(dialog.FileName));
     QString folder = Q(dialog.InitialDir);
     if (folder.isEmpty() && !dialog.FileName.empty() && preset.dir().exists()) folder = preset.absolutePath();
@@ -102,7 +105,7 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
     fileDialog.setOption(QFileDialog::ReadOnly, false);
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
     QString chosen = QFileInfo(fileDialog.selectedFiles().front()).absoluteFilePath();
-    if (!dialog.DefaultExt.empty() && QFileInfo(chosen).suffix().isEmpty() && !QFileInfo::exists(chosen))
+    if (!dialog.DefaultExt.empty() && !QFileInfo(chosen).fileName().contains(u'.') && !QFileInfo::exists(chosen))
         chosen += u'.' + Q(dialog.DefaultExt);
     dialog.FileName = chosen.toStdString();
     return true;

@@ -1,0 +1,127 @@
+// The file dialogs as the user meets them: Qt's own dialog, answered here by
+// typing a name into it and accepting, as a user would.
+#include "ui.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// Waits for the file dialog to open, types the name into its file name
+// field and presses its accept button, as a user would. Gives up after a few
+// seconds, so a dialog that never opens cannot hang the test. A dialog that
+// does not take the name, or a question box in its way, fails the test and
+// is cancelled.
+void AnswerNextDialog(const QString& typed, QString* seenDirectory = nullptr, int attempts = 300) {
+    QTimer::singleShot(10, [=] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog) {
+            if (attempts > 0) AnswerNextDialog(typed, seenDirectory, attempts - 1);
+            return;
+        }
+        if (seenDirectory) *seenDirectory = dialog->directory().absolutePath();
+        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!nameField) {
+            ADD_FAILURE() << "no file name field";
+            dialog->reject();
+            return;
+        }
+        // Typed with the focus in the field: the file the dialog had
+        // preselected no longer counts then.
+        QApplication::setActiveWindow(dialog);
+        nameField->setFocus();
+        EXPECT_TRUE(nameField->hasFocus());
+        nameField->setText(typed);
+        // A question would open inside accept; it is answered No. The timer
+        // goes with the dialog.
+        QTimer::singleShot(500, dialog, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    ADD_FAILURE() << "unexpected question: " << box->text().toStdString();
+                    box->reject();
+                }
+        });
+        static_cast<QDialog*>(dialog)->accept();  // the accept button
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog did not take the name " << typed.toStdString();
+            dialog->reject();
+        }
+    });
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    QTemporaryDir workDir;   // the program's working folder
+    QTemporaryDir otherDir;  // where the user picks files
+    QString previousDir = QDir::currentPath();
+    QtInteraction qt;        // the real dialogs, whatever a test installed
+    Interaction* previous = &Application->UI();
+
+    void SetUp() override {
+        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        Application->SetInteraction(&qt);
+    }
+    void TearDown() override {
+        Application->SetInteraction(previous);
+        QDir::setCurrent(previousDir);
+    }
+    static void Touch(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_F(FileDialogTest, OpenDialogTakesANameThatDoesNotExistAndKeepsTheWorkingFolder) {
+    TOpenDialog dialog(nullptr);
+    dialog.Title = "Datei öffnen";
+    dialog.DefaultExt = "aus";
+    dialog.Filter = "Ausgabedateien|*.aus|Eingabedateien|*.ein";
+    dialog.InitialDir = otherDir.path().toStdString();
+    QString shownDirectory;
+
+    // Without an extension the default one is added; with one it stays.
+    for (const auto& [typed, expected] : {std::pair{"neu", "neu.aus"}, std::pair{"neu.dat", "neu.dat"}}) {
+        AnswerNextDialog(typed, &shownDirectory);
+        ASSERT_TRUE(dialog.Execute()) << typed;
+        EXPECT_EQ(dialog.FileName, otherDir.filePath(expected).toStdString());
+        EXPECT_EQ(shownDirectory.toStdString(), QDir(otherDir.path()).absolutePath().toStdString());
+        EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
+    }
+
+    // An existing file without extension is taken as it is.
+    Touch(otherDir.filePath("README"));
+    AnswerNextDialog("README");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, otherDir.filePath("README").toStdString());
+}
+
+TEST_F(FileDialogTest, SaveDialogReplacesWithoutAQuestionAndAddsTheExtension) {
+    TSaveDialog dialog(nullptr);
+    dialog.Title = "Speichern unter";
+    dialog.DefaultExt = "aus";
+    dialog.Filter = "Ausgabedateien|*.aus";
+    dialog.InitialDir = otherDir.path().toStdString();
+    Touch(otherDir.filePath("alt.aus"));
+
+    AnswerNextDialog("alt.aus");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, otherDir.filePath("alt.aus").toStdString());
+
+    AnswerNextDialog("bericht");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, otherDir.filePath("bericht.aus").toStdString());
+    EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
+}
+
+}  // namespace
