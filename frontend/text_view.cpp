@@ -2,8 +2,6 @@
 
 #include "about_box.h"
 
-#include <filesystem>
-
 namespace {
 
 // The name a new, never saved text carries; "Speichern" asks for a name
@@ -64,15 +62,8 @@ void TForm1::DateiSpeichernUnterExecute(TObject*) {
 }
 
 void TForm1::ToolButton10Click(TObject*) {
+    // The application's help command names a missing file itself.
     Application->HelpFile = kHelpFileName;
-    // Without a help file there is nothing to open: say so instead of
-    // leaving the button without any answer.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(kHelpFileName, error)) {
-        Application->MessageBox(AnsiString("Die Hilfedatei ") + kHelpFileName + " wurde nicht gefunden.", "Fehler",
-                                MB_ICONSTOP | MB_OK);
-        return;
-    }
     Application->HelpCommand(HELP_CONTENTS, 0);
 }
 

@@ -58,7 +58,16 @@ void TApplication::ShowException(const Exception* e) { UI().ShowException(e ? e-
 
 void TApplication::ShowException(const AnsiString& message) { UI().ShowException(message); }
 
-bool TApplication::HelpCommand(int command, long data) { return UI().HelpCommand(HelpFile, command, data); }
+// The desktop's viewer stands in for the help program. A missing help file
+// is named in a stop box rather than left to the viewer, which would fail
+// without a word.
+bool TApplication::HelpCommand(int command, long data) {
+    if (!QFileInfo(QString::fromStdString(HelpFile)).isFile()) {
+        MessageBox("Die Hilfedatei " + HelpFile + " wurde nicht gefunden.", "Fehler", MB_ICONSTOP | MB_OK);
+        return false;
+    }
+    return UI().HelpCommand(HelpFile, command, data);
+}
 
 int TApplication::RunProgram(const ProgramRun& run) { return UI().RunProgram(run); }
 

@@ -48,6 +48,8 @@ public:
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);
     void ShowException(const Exception* e);
     void ShowException(const AnsiString& message);
+    // Opens the help file with the desktop's viewer; a missing file gets a
+    // stop box that names it. False when nothing was shown.
     bool HelpCommand(int command, long data);
     int RunProgram(const ProgramRun& run);
 
