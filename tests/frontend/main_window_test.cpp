@@ -1,5 +1,15 @@
 #include "frontend_fixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +89,116 @@ std::vector<std::pair<TEdit*, const char*>> StoredFieldTexts(TForm1* f) {
     return fields;
 }
 
+// The menu as Qt shows it: visible entries, "-" for a separator line.
+std::vector<std::string> ShownEntries(const QList<QAction*>& actions) {
+    std::vector<std::string> entries;
+    for (const QAction* action : actions)
+        if (action->isVisible()) entries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return entries;
+}
+
+// The keyboard order among the page's controls that take Tab, from first.
+std::vector<std::string> TabChain(TForm1* form, TTabSheet* page, TControl* first) {
+    std::vector<std::pair<QWidget*, std::string>> candidates;
+    for (TComponent* component : form->Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && control->Parent() == page)
+            candidates.emplace_back(control->Widget(), std::string(control->Name));
+    std::vector<std::string> chain;
+    QWidget* widget = first->Widget();
+    do {
+        for (const auto& [candidate, name] : candidates)
+            if (candidate == widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled())
+                chain.push_back(name);
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != first->Widget());
+    return chain;
+}
+
 }  // namespace
+
+TEST_F(FrontEndTest, MainWindowIsComposedAsStored) {
+    EXPECT_EQ(Form1->Caption.str(), "KAPLO");
+    EXPECT_EQ(Form1->MainMenu1->Bar()->parentWidget(), Form1->Widget());
+    EXPECT_EQ(ShownEntries(Form1->MainMenu1->Bar()->actions()),
+              (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Info"}));
+    EXPECT_EQ(ShownEntries(Form1->Datei1->QtMenu()->actions()),
+              (std::vector<std::string>{"&Neu", "Ö&ffnen", "Speichern", "Speichern &Unter", "-", "&Beenden"}));
+    EXPECT_EQ(ShownEntries(Form1->Bearbeiten1->QtMenu()->actions()),
+              (std::vector<std::string>{"ProjektNeu", "Projekt", "Berechnung", "&Ausschneiden", "&Kopieren",
+                                        "&Einfügen"}));
+    EXPECT_EQ(ShownEntries(Form1->Hilfe1->QtMenu()->actions()), (std::vector<std::string>{"-", "In&fo"}));
+    EXPECT_EQ(Form1->Kopieren1->QtAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    // The tool bar, left to right: each button with the hint it shows, each
+    // separator with its width.
+    const std::vector<std::pair<TToolButton*, std::string>> toolBar = {
+        {Form1->ToolButton1, "Datei öffnen"},  {Form1->ToolButton2, "Datei erstellen"},
+        {Form1->ToolButton3, "Datei speichern"}, {Form1->ToolButton4, "Anwendung beenden"},
+        {Form1->ToolButton6, "25"},            {Form1->ToolButton5, "Ausschneiden"},
+        {Form1->ToolButton7, "Kopieren"},      {Form1->ToolButton8, "Einfügen"},
+        {Form1->ToolButton9, "20"},            {Form1->Projekt2, "Lesen aus vorh. Projekt"},
+        {Form1->ToolButton12, "Neues Projekt"}, {Form1->ToolButton16, "8"},
+        {Form1->ToolButton13, "Berechnung"},   {Form1->ToolButton14, "Längsschnitt"},
+        {Form1->ToolButton11, "8"},            {Form1->ToolButton10, "Hilfe"},
+    };
+    QLayout* row = Form1->ToolBar1->Widget()->layout();
+    ASSERT_GE(row->count(), static_cast<int>(toolBar.size()));
+    for (std::size_t i = 0; i < toolBar.size(); ++i) {
+        const auto& [button, shown] = toolBar[i];
+        SCOPED_TRACE(button->Name);
+        EXPECT_EQ(row->itemAt(static_cast<int>(i))->widget(), button->Widget());
+        auto* qtButton = static_cast<QToolButton*>(button->Widget());
+        if (button->IsSeparator()) {
+            EXPECT_EQ(std::to_string(qtButton->width()), shown);
+        } else {
+            EXPECT_EQ(qtButton->toolTip().toStdString(), shown);
+            EXPECT_FALSE(qtButton->icon().isNull());
+        }
+    }
+
+    // Hints show on the tool bar and on two buttons of the node page only.
+    std::set<std::string> hinted;
+    for (TComponent* component : Form1->Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && !control->Widget()->toolTip().isEmpty())
+            hinted.insert(control->Name);
+    std::set<std::string> expectedHints = {"Fertigstellen", "Abbrechen3"};
+    for (const auto& [button, shown] : toolBar)
+        if (!button->IsSeparator()) expectedHints.insert(button->Name);
+    EXPECT_EQ(hinted, expectedHints);
+    EXPECT_EQ(Form1->Abbrechen3->Hint.str(), "Eingabe beenden ");
+
+    // Tab runs through the fields and stops at the buttons the pages name;
+    // the grids and the other buttons are skipped.
+    EXPECT_EQ(TabChain(Form1, Form1->TabSheet1, Form1->Edit1),
+              (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Hinzu1"}));
+    EXPECT_EQ(TabChain(Form1, Form1->TabSheet2, Form1->Edit8),
+              (std::vector<std::string>{"Edit8", "Edit9", "Edit10", "Edit11", "h1", "h2", "h3", "h4", "h5", "h6",
+                                        "h7", "h8", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "Hinzu2",
+                                        "Button1"}));
+    EXPECT_EQ(TabChain(Form1, Form1->TabSheet3, Form1->Zeil3),
+              (std::vector<std::string>{"Zeil3", "Knotnum", "Druck", "Zugabe", "Entnahme", "Hinzu3"}));
+
+    const struct {
+        TOpenDialog* dialog;
+        const char* title;
+        const char* defaultExt;
+        const char* filter;
+        bool save;
+    } dialogs[] = {
+        {Form1->OpenDialog1, "Datei öffnen", "aus",
+         "Ausgabedateien|*.aus|Eingabedateien|*.ein|Datendateien|*.dat|RichText|*.rtf", false},
+        {Form1->SaveDialog1, "Speichern unter", "aus", "Ausgabedateien|*.aus", true},
+        {Form1->OpenDialog2, "Projekt öffnen", "ein", "Eingabedateien|*.ein|Datendateien|*.dat|Richtext|*.rtf", false},
+        {Form1->SaveDialog2, "Projekt speichern", "ein", "Eingabedateien|*.ein", true},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.title);
+        EXPECT_EQ(d.dialog->Title, d.title);
+        EXPECT_EQ(d.dialog->DefaultExt, d.defaultExt);
+        EXPECT_EQ(d.dialog->Filter, d.filter);
+        EXPECT_EQ(d.dialog->IsSaveDialog(), d.save);
+    }
+}
 
 TEST_F(FrontEndTest, StartsOnTheNodePageWithResetGridsAndUnnamedInput) {
     EXPECT_TRUE(Form1->PageControl1->Visible);
@@ -194,4 +313,37 @@ TEST_F(FrontEndTest, RightClickOnThePipePageLeavesTheDefaultHandling) {
     }
     EXPECT_TRUE(ui.messageBoxes.empty());
     EXPECT_TRUE(ui.modalForms.empty());
+}
+
+TEST_F(FrontEndTest, CutCopyAndPasteWorkOnTheFocusedFieldOrCellEditorUnscreened) {
+    Form1->Show();
+    QApplication::setActiveWindow(Form1->Widget());  // offscreen windows are not activated by themselves
+    auto* lengthField = static_cast<QLineEdit*>(Form1->Edit5->Widget());
+
+    QApplication::clipboard()->setText("1.5-a");
+    Form1->PageControl1->ActivePage = Form1->TabSheet3;
+    Form1->Zeil3->SetFocus();
+    Form1->EditPaste1->Execute();
+    EXPECT_EQ(Form1->Zeil3->Text.str(), "1.5-a");  // pasted text is not screened
+
+    Form1->PageControl1->ActivePage = Form1->TabSheet1;
+    Form1->Edit5->Text = "12,5";
+    Form1->Edit5->SetFocus();
+    lengthField->selectAll();
+    Form1->ToolButton5->Click();  // cut
+    EXPECT_EQ(Form1->Edit5->Text.str(), "");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12,5");
+    Form1->EditCopy1->Execute();  // nothing selected: the clipboard stays
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12,5");
+
+    // In a cell's editor the paste lands in the cell.
+    auto* table = static_cast<QTableWidget*>(Form1->StringGrid1->Widget());
+    table->setFocus();
+    table->setCurrentCell(2, 4);
+    table->editItem(table->item(2, 4));
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+    Form1->Einfgen1->Click();
+    table->setCurrentCell(3, 4);  // leaving the cell commits the edit
+    EXPECT_EQ(Form1->StringGrid1->Cells[4][2].Get(), "12,5");
 }
