@@ -35,7 +35,8 @@ TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
     Font->Height = -11;
     ApplyFont();
 
-    // Centred on the screen, at a fixed size like a dialog.
+    // A dialog frame: title and close box, no resizing, centred on the screen.
+    Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const int width = kClientWidth + kFrameWidth;
     const int height = kClientHeight + kFrameHeight;
     int left = 0;
