@@ -16,14 +16,14 @@ if [[ -n "${DISPLAY:-}" ]]; then
   ((${#examples[@]})) && cp "${examples[@]}" "$work/"
   echo "Arbeitsordner: $work (Beispielprojekte: ${#examples[@]})"
   cd "$work"
-  # The front end runs the solver found beside its own program or along the
-  # search path, never one in the working folder.
-  PATH="$here/build/release/solver:$PATH" exec "$here/build/release/frontend/kaplo1"
+  # The front end runs the solver beside its own program, never one in the
+  # working folder.
+  exec "$here/build/release/bin/kaplo1"
 fi
 
 echo "Keine Anzeige (DISPLAY ist leer): kaplo1 wird nicht gestartet;"
 echo "tovikal rechnet stattdessen das große Beispielnetz."
 cp "$here/examples/netz-gross.ein" "$work/eingabe.dat"
-(cd "$work" && "$here/build/release/solver/tovikal" </dev/null)
+(cd "$work" && "$here/build/release/bin/tovikal" </dev/null)
 iconv -f CP1252 -t UTF-8 "$work/ausgabe.aus" | tr -d '\r'
 echo "(Arbeitsordner: $work)"
