@@ -1,5 +1,6 @@
 // Helpers shared by the input pages' tests: typing into entry fields,
-// answering the search dialog, and looking at whole grids.
+// answering the search dialog, looking at whole grids, and the steps every
+// page's search and Abbrechen take alike.
 #pragma once
 
 #include "frontend_fixture.h"
@@ -96,3 +97,38 @@ inline void ExpectMessage(const ScriptedInteraction::MessageBoxCall& call, const
 
 inline constexpr int StopBox = 0x10;
 inline constexpr int QuestionBox = 0x123;
+
+// A search for a key no row holds, with SearchFound still set by an earlier
+// search: the page must clear it itself, report `message` and blank every
+// one of `fields`.
+inline void ExpectSearchMiss(ScriptedInteraction& ui, TButton* search, const std::vector<TEdit*>& fields,
+                             const std::string& key, const std::string& message) {
+    ui.messageBoxes.clear();
+    SearchFound = 1;
+    AnswerSearch(ui, key);
+    ui.messageBoxAnswers.push_back(IDOK);
+
+    search->Click();
+
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    ExpectMessage(ui.messageBoxes[0], message, "Suche", StopBox);
+    EXPECT_EQ(FieldTexts(fields), std::vector<std::string>(fields.size(), " "));
+}
+
+// The window as it stands while data are entered: the pages shown, the
+// four tool buttons off. Clears the recorded message boxes, so that the next
+// Abbrechen's question is the first.
+inline void EnterInputMode(ScriptedInteraction& ui, TForm1* form) {
+    ui.messageBoxes.clear();
+    form->PageControl1->Visible = true;
+    for (TToolButton* b : {form->ToolButton1, form->ToolButton2, form->ToolButton3, form->ToolButton4})
+        b->Enabled = false;
+}
+
+// After an Abbrechen: left, the pages are hidden and the tool buttons on
+// again; not left, the window stays as EnterInputMode set it.
+inline void ExpectInputModeLeft(const TForm1* form, bool left) {
+    EXPECT_EQ(form->PageControl1->Visible.Get(), !left);
+    for (TToolButton* b : {form->ToolButton1, form->ToolButton2, form->ToolButton3, form->ToolButton4})
+        EXPECT_EQ(b->Enabled.Get(), left);
+}

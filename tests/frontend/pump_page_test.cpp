@@ -254,17 +254,8 @@ TEST_F(PumpPageTest, SearchWithoutMatchReportsAndBlanksAllTwentyFields) {
     const auto before = GridCells(Grid());
     for (const char* key : {"0", "-1", "abc", "", "8"}) {
         SCOPED_TRACE(std::string("key '") + key + "'");
-        ui.messageBoxes.clear();
         SetFieldTexts(AllFields(), Pump(20, "5"));
-        SearchFound = 1;  // left over from anything before: the search clears it
-        AnswerSearch(ui, key);
-        ui.messageBoxAnswers.push_back(IDOK);
-
-        Form1->Suche2->Click();
-
-        ASSERT_EQ(ui.messageBoxes.size(), 1u);
-        ExpectMessage(ui.messageBoxes[0], "Keine Pumpe mit dieser Nummer vorhanden", "Suche", StopBox);
-        EXPECT_EQ(FieldTexts(AllFields()), Pump(20, " "));
+        ExpectSearchMiss(ui, Form1->Suche2, AllFields(), key, "Keine Pumpe mit dieser Nummer vorhanden");
         EXPECT_EQ(GridCells(Grid()), before);
     }
 }
@@ -331,10 +322,7 @@ TEST_F(PumpPageTest, WeiterShowsTheNodePageAndKeepsTypedFields) {
 TEST_F(PumpPageTest, AbbrechenLeavesInputModeOnlyOnYesAndKeepsTheData) {
     for (int answer : {IDNO, IDCANCEL, IDYES}) {
         SCOPED_TRACE(answer);
-        ui.messageBoxes.clear();
-        Form1->PageControl1->Visible = true;
-        for (TToolButton* b : {Form1->ToolButton1, Form1->ToolButton2, Form1->ToolButton3, Form1->ToolButton4})
-            b->Enabled = false;
+        EnterInputMode(ui, Form1);
         StoreBlock(1, PumpNumbered(1));
         SetFieldTexts(AllFields(), Pump(20, "6"));
         ui.messageBoxAnswers.push_back(answer);
@@ -344,10 +332,7 @@ TEST_F(PumpPageTest, AbbrechenLeavesInputModeOnlyOnYesAndKeepsTheData) {
         ASSERT_EQ(ui.messageBoxes.size(), 1u);
         ExpectMessage(ui.messageBoxes[0], "Wirklich abrechen?? Keine Speicherung der neuen Eingaben!", "Abbrechen",
                       QuestionBox);
-        const bool left = answer == IDYES;
-        EXPECT_EQ(Form1->PageControl1->Visible.Get(), !left);
-        for (TToolButton* b : {Form1->ToolButton1, Form1->ToolButton2, Form1->ToolButton3, Form1->ToolButton4})
-            EXPECT_EQ(b->Enabled.Get(), left);
+        ExpectInputModeLeft(Form1, answer == IDYES);
         EXPECT_EQ(Block(1), PumpNumbered(1));
         EXPECT_EQ(FieldTexts(AllFields()), Pump(20, "6"));
     }
