@@ -41,11 +41,7 @@ void TForm1::Entfern3Click(TObject*) {
     }
     MoveRowsUp(StringGrid3, CurrentRow, 5);
     CurrentRow = StrToInt(Zeil3->Text);
-    Knotnum->Text = StringGrid3->Cells[1][CurrentRow];
-    Druck->Text = StringGrid3->Cells[2][CurrentRow];
-    Zugabe->Text = StringGrid3->Cells[3][CurrentRow];
-    Entnahme->Text = StringGrid3->Cells[4][CurrentRow];
-    hgeo->Text = StringGrid3->Cells[5][CurrentRow];
+    ShowRowInFields(StringGrid3, CurrentRow, {Knotnum, Druck, Zugabe, Entnahme, hgeo});
 }
 
 void TForm1::Suche3Click(TObject*) {
@@ -54,11 +50,7 @@ void TForm1::Suche3Click(TObject*) {
     for (CurrentRow = 1; CurrentRow < StringGrid3->RowCount(); ++CurrentRow) {
         if (!Knotnum->Text.IsEmpty() && StringGrid3->Cells[1][CurrentRow] == Knotnum->Text) {
             Zeil3->Text = StringGrid3->Cells[0][CurrentRow];
-            Knotnum->Text = StringGrid3->Cells[1][CurrentRow];
-            Druck->Text = StringGrid3->Cells[2][CurrentRow];
-            Zugabe->Text = StringGrid3->Cells[3][CurrentRow];
-            Entnahme->Text = StringGrid3->Cells[4][CurrentRow];
-            hgeo->Text = StringGrid3->Cells[5][CurrentRow];
+            ShowRowInFields(StringGrid3, CurrentRow, {Knotnum, Druck, Zugabe, Entnahme, hgeo});
             SearchFound = 1;
             break;
         }

@@ -40,6 +40,11 @@ void MoveRowsUp(TStringGrid* grid, int row, int lastColumn) {
         for (int c = 1; c <= lastColumn; ++c) grid->Cells[c][r] = grid->Cells[c][r + 1];
 }
 
+void ShowRowInFields(TStringGrid* grid, int row, std::initializer_list<TEdit*> fields) {
+    int column = 1;
+    for (TEdit* field : fields) field->Text = grid->Cells[column++][row];
+}
+
 void LeaveInputMode(TForm1* form) {
     form->PageControl1->Visible = false;
     form->ToolButton1->Enabled = true;

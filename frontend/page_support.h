@@ -5,6 +5,8 @@
 
 #include "main_window.h"
 
+#include <initializer_list>
+
 // Stop icon with an OK button: input and search errors.
 inline constexpr int ErrorBoxFlags = MB_ICONSTOP;
 // Yes, No and Cancel with No preselected; only Yes goes on.
@@ -33,6 +35,10 @@ bool IsDataRow(const AnsiString& rowText, const TStringGrid* grid);
 // columns 1 to lastColumn of the row below it; the last shown row takes
 // those of the row after it, which normally reads as the empty text.
 void MoveRowsUp(TStringGrid* grid, int row, int lastColumn);
+
+// Shows the data columns 1, 2, ... of a grid row in the page's value
+// fields, in that order.
+void ShowRowInFields(TStringGrid* grid, int row, std::initializer_list<TEdit*> fields);
 
 // Leaves input mode without discarding anything: hides the tables and gives
 // the tool bar's file buttons back.

@@ -42,12 +42,7 @@ void TForm1::Entfern1Click(TObject*) {
     // Show the pipe that has moved up into the row, so a second press
     // deletes it in turn.
     CurrentRow = StrToInt(Edit1->Text);
-    Edit2->Text = StringGrid1->Cells[1][CurrentRow];
-    Edit3->Text = StringGrid1->Cells[2][CurrentRow];
-    Edit4->Text = StringGrid1->Cells[3][CurrentRow];
-    Edit5->Text = StringGrid1->Cells[4][CurrentRow];
-    Edit6->Text = StringGrid1->Cells[5][CurrentRow];
-    Edit7->Text = StringGrid1->Cells[6][CurrentRow];
+    ShowRowInFields(StringGrid1, CurrentRow, {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
 }
 
 void TForm1::Suche1Click(TObject*) {
@@ -57,12 +52,7 @@ void TForm1::Suche1Click(TObject*) {
     for (CurrentRow = 1; CurrentRow < StringGrid1->RowCount(); ++CurrentRow) {
         if (!Edit2->Text.IsEmpty() && AtoL(Edit2->Text) != 0 && StringGrid1->Cells[1][CurrentRow] == Edit2->Text) {
             Edit1->Text = StringGrid1->Cells[0][CurrentRow];
-            Edit2->Text = StringGrid1->Cells[1][CurrentRow];
-            Edit3->Text = StringGrid1->Cells[2][CurrentRow];
-            Edit4->Text = StringGrid1->Cells[3][CurrentRow];
-            Edit5->Text = StringGrid1->Cells[4][CurrentRow];
-            Edit6->Text = StringGrid1->Cells[5][CurrentRow];
-            Edit7->Text = StringGrid1->Cells[6][CurrentRow];
+            ShowRowInFields(StringGrid1, CurrentRow, {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
             SearchFound = 1;
             break;
         }

@@ -76,13 +76,9 @@ void TForm1::Entfern2Click(TObject*) {
     // Show the pump that now holds the ordinal; nothing is renumbered.
     CurrentRow = PumpNumberRow(ordinal);
     Edit8->Text = StringGrid2->Cells[0][CurrentRow];
-    Edit9->Text = StringGrid2->Cells[1][CurrentRow];
-    Edit10->Text = StringGrid2->Cells[2][CurrentRow];
-    Edit11->Text = StringGrid2->Cells[3][CurrentRow];
-    TEdit* const heads[] = {h1, h2, h3, h4, h5, h6, h7, h8};
-    TEdit* const flows[] = {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8};
-    for (int k = 1; k <= 8; ++k) heads[k - 1]->Text = StringGrid2->Cells[k][CurrentRow + 1];
-    for (int k = 1; k <= 8; ++k) flows[k - 1]->Text = StringGrid2->Cells[k][CurrentRow + 2];
+    ShowRowInFields(StringGrid2, CurrentRow, {Edit9, Edit10, Edit11});
+    ShowRowInFields(StringGrid2, CurrentRow + 1, {h1, h2, h3, h4, h5, h6, h7, h8});
+    ShowRowInFields(StringGrid2, CurrentRow + 2, {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
 }
 
 void TForm1::Suche2Click(TObject*) {
@@ -95,10 +91,8 @@ void TForm1::Suche2Click(TObject*) {
             Edit8->Text = StringGrid2->Cells[0][CurrentRow];
             Edit10->Text = StringGrid2->Cells[2][CurrentRow];
             Edit11->Text = StringGrid2->Cells[3][CurrentRow];
-            TEdit* const flows[] = {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8};
-            TEdit* const heads[] = {h1, h2, h3, h4, h5, h6, h7, h8};
-            for (int k = 1; k <= 8; ++k) flows[k - 1]->Text = StringGrid2->Cells[k][CurrentRow + 2];
-            for (int k = 1; k <= 8; ++k) heads[k - 1]->Text = StringGrid2->Cells[k][CurrentRow + 1];
+            ShowRowInFields(StringGrid2, CurrentRow + 1, {h1, h2, h3, h4, h5, h6, h7, h8});
+            ShowRowInFields(StringGrid2, CurrentRow + 2, {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
             SearchFound = 1;
             break;
         }
