@@ -204,12 +204,14 @@ int TForm::RunModalLoop() {
     QPointer<QWidget> window(widget_);
     window->setWindowModality(Qt::ApplicationModal);
     visible_ = true;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // The loop is known before the window shows: showing can already run
+    // pending events, and a close they ask for must run its protocol then.
     QEventLoop loop;
     modalLoop_ = &loop;
     if (modalResult_ != mrNone) CheckModalEnd();
+    window->show();
+    window->raise();
+    window->activateWindow();
     if (modalLoop_) loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     if (window) {

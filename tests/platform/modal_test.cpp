@@ -47,11 +47,13 @@ TEST_F(ModalTest, RealModalLoopRunsTheSameProtocol) {
     auto* ok = new TButton(form.get());
     ok->ModalResult = mrOk;
     // The close box first (refused by OnClose), then the button.
-    QTimer::singleShot(0, [this] { form->Widget()->close(); });
-    QTimer::singleShot(20, [this, ok] {
-        EXPECT_TRUE(form->IsModalRunning());
-        EXPECT_TRUE(form->Widget()->isVisible());
-        ok->Click();
+    QTimer::singleShot(0, [this, ok] {
+        form->Widget()->close();
+        QTimer::singleShot(0, [this, ok] {
+            EXPECT_TRUE(form->IsModalRunning());
+            EXPECT_TRUE(form->Widget()->isVisible());
+            ok->Click();
+        });
     });
     EXPECT_EQ(form->ShowModal(), mrOk);
     EXPECT_EQ(closeCalls, 2);
