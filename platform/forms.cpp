@@ -208,7 +208,6 @@ int TForm::RunModalLoop() {
     // pending events, and a close they ask for must run its protocol then.
     QEventLoop loop;
     modalLoop_ = &loop;
-    if (modalResult_ != mrNone) CheckModalEnd();
     window->show();
     window->raise();
     window->activateWindow();
