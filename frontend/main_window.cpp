@@ -1,6 +1,11 @@
 #include "main_window.h"
 
+#include "input_grids.h"
+#include "report_text_style.h"
 #include "tool_icons.h"
+
+#include <string>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 int CurrentRow = 0;
@@ -14,6 +19,9 @@ constexpr int kEditWidth = 60;
 constexpr int kEditHeight = 21;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+
+// The name of a project not yet saved.
+const char* const UnnamedProject = "Unbenannt.ein";
 
 // The input grids' options: lines, range selection, editing in place and
 // Tab from cell to cell.
@@ -51,6 +59,12 @@ TMenuItem* MenuItem(TForm1* form, const char* name, TAction* action) {
     auto* item = Named(new TMenuItem(form), name);
     item->SetAction(action, form->ImageList1);
     return item;
+}
+
+TMenuItem* Submenu(TForm1* form, const char* name, const char* caption) {
+    auto* menu = Named(new TMenuItem(form), name);
+    menu->Caption = caption;
+    return menu;
 }
 
 TMenuItem* Separator(TForm1* form, const char* name) {
@@ -122,6 +136,12 @@ TStringGrid* PlaceGrid(TForm1* form, TControl* page, const char* name, int colCo
     return grid;
 }
 
+// The keyboard order of a list built at run time: each control follows the
+// one before it.
+void SetTabOrder(const std::vector<TControl*>& controls) {
+    for (std::size_t i = 1; i < controls.size(); ++i) ::SetTabOrder({controls[i - 1], controls[i]});
+}
+
 void Describe(TOpenDialog* dialog, const char* title, const char* defaultExt, const char* filter) {
     dialog->Title = title;
     dialog->DefaultExt = defaultExt;
@@ -139,7 +159,20 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ApplyFont();
     OnCreate = Bind(this, &TForm1::FormCreate);
 
-    // Images and actions
+    CreateActions();
+    CreateMenu();
+    SetFormBounds(245, 113, 770, 550);
+    CreateToolBar();
+    CreateStatusBar();
+    CreatePages();
+    CreateTextView();
+    CreateFileDialogs();
+
+    Realign();
+    Loaded();
+}
+
+void TForm1::CreateActions() {
     ImageList1 = Named(new TImageList(this), "ImageList1");
     AddToolIcons(ImageList1);
     ActionList1 = Named(new TActionList(this), "ActionList1");
@@ -175,13 +208,14 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
                        Bind(this, &TForm1::Lngsschnitt1Click));
     Projekt = Describe(Named(new TAction(this), "Projekt"), "Bearbeiten", "Projekt", "Lesen aus vorh. Projekt", 11,
                        Bind(this, &TForm1::Projekt2Click));
+}
 
-    // Menu: each submenu is filled before it joins the menu bar.
+// Each submenu is filled before it joins the menu bar.
+void TForm1::CreateMenu() {
     MainMenu1 = Named(new TMainMenu(this, this), "MainMenu1");
     MainMenu1->Images = ImageList1;
 
-    Datei1 = Named(new TMenuItem(this), "Datei1");
-    Datei1->Caption = "&Datei";
+    Datei1 = Submenu(this, "Datei1", "&Datei");
     Datei1->Add(Neu1 = MenuItem(this, "Neu1", DateiNeu));
     Datei1->Add(ffnen1 = MenuItem(this, "ffnen1", DateiOeffnen));
     Datei1->Add(Speichern1 = MenuItem(this, "Speichern1", DateiSpeichern));
@@ -192,8 +226,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SpeichernUnter1->Enabled = false;
     MainMenu1->Add(Datei1);
 
-    Bearbeiten1 = Named(new TMenuItem(this), "Bearbeiten1");
-    Bearbeiten1->Caption = "&Bearbeiten";
+    Bearbeiten1 = Submenu(this, "Bearbeiten1", "&Bearbeiten");
     Bearbeiten1->Add(Eingabe1 = MenuItem(this, "Eingabe1", ProjektNeu));
     Bearbeiten1->Add(Projekt1 = MenuItem(this, "Projekt1", Projekt));
     Bearbeiten1->Add(Berechnung1 = MenuItem(this, "Berechnung1", Action4));
@@ -202,21 +235,19 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Bearbeiten1->Add(Einfgen1 = MenuItem(this, "Einfgen1", EditPaste1));
     MainMenu1->Add(Bearbeiten1);
 
-    Graphik1 = Named(new TMenuItem(this), "Graphik1");
-    Graphik1->Caption = "Graphik";
+    Graphik1 = Submenu(this, "Graphik1", "Graphik");
     Graphik1->Add(Lngsschnitt1 = MenuItem(this, "Lngsschnitt1", Action6));
     MainMenu1->Add(Graphik1);
 
-    Hilfe1 = Named(new TMenuItem(this), "Hilfe1");
-    Hilfe1->Caption = "&Info";
+    Hilfe1 = Submenu(this, "Hilfe1", "&Info");
     Hilfe1->Add(N2 = Separator(this, "N2"));
     Hilfe1->Add(Info1 = MenuItem(this, "Info1", HilfeInfo));
     MainMenu1->Add(Hilfe1);
 
     SetMainMenu(MainMenu1);
-    SetFormBounds(245, 113, 770, 550);
+}
 
-    // Tool bar
+void TForm1::CreateToolBar() {
     ToolBar1 = Named(new TToolBar(this), "ToolBar1");
     ToolBar1->SetParent(this);
     ToolBar1->Images = ImageList1;
@@ -240,14 +271,17 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ToolButton13 = ToolButton(this, "ToolButton13", Action4);
     ToolButton14 = ToolButton(this, "ToolButton14", Action6);
     ToolButton11 = ToolSeparator(this, "ToolButton11", 8);
+    // The help button has no action of its own.
     ToolButton10 = Named(new TToolButton(this), "ToolButton10");
     ToolButton10->SetImage(7, ImageList1);
     ToolButton10->Hint = "Hilfe";
     ToolButton10->ShowHint = true;
     ToolButton10->OnClick = Bind(this, &TForm1::ToolButton10Click);
     ToolBar1->Add(ToolButton10);
+}
 
-    // Status bar: two panels, but in simple mode it shows only SimpleText.
+// Two panels, but in simple mode the bar shows only SimpleText.
+void TForm1::CreateStatusBar() {
     StatusBar1 = Named(new TStatusBar(this), "StatusBar1");
     StatusBar1->SetParent(this);
     StatusBar1->Height = 19;
@@ -255,15 +289,23 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     StatusBar1->AddPanel(50);
     StatusBar1->AddPanel(50);
     StatusBar1->SimplePanel = true;
+}
 
-    // The page control, hidden until the start-up shows it.
+// The page control, hidden until the start-up shows it, with the pages
+// "Rohr", "Pumpe" and "Knoten"; "Knoten" is shown first.
+void TForm1::CreatePages() {
     PageControl1 = Named(new TPageControl(this), "PageControl1");
     PageControl1->SetParent(this);
     PageControl1->SetBounds(8, 40, 737, 425);
     PageControl1->TabStop = false;
     PageControl1->Visible = false;
+    CreatePipePage();
+    CreatePumpPage();
+    CreateNodePage();
+    PageControl1->ActivePage = TabSheet3;
+}
 
-    // Page "Rohr"
+void TForm1::CreatePipePage() {
     TabSheet1 = Named(new TTabSheet(this, PageControl1), "TabSheet1");
     TabSheet1->Caption = "Rohr";
     TabSheet1->OnContextPopup = [this](TObject* sender, const TPoint& mousePos, bool& handled) {
@@ -291,10 +333,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Suche1 = PlaceButton(this, TabSheet1, "Suche1", "Suche Strang", 568, 264, &TForm1::Suche1Click);
     Weiter1 = PlaceButton(this, TabSheet1, "Weiter1", "Weiter", 568, 296, &TForm1::Weiter1Click);
     Abbrechen1 = PlaceButton(this, TabSheet1, "Abbrechen1", "Abbrechen", 568, 328, &TForm1::Abbrechen1Click);
-    StringGrid1 = PlaceGrid(this, TabSheet1, "StringGrid1", 7, 301, 48, 128, 481, 225);
+    StringGrid1 = PlaceGrid(this, TabSheet1, "StringGrid1", PipeGrid::ColumnCount, PipeGrid::RowCount, 48, 128, 481,
+                            225);
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Hinzu1});
+}
 
-    // Page "Pumpe": support point k of h and Q at left 72 + 64 (k - 1).
+void TForm1::CreatePumpPage() {
     TabSheet2 = Named(new TTabSheet(this, PageControl1), "TabSheet2");
     TabSheet2->Caption = "Pumpe";
     Label12 = PlaceLabel(this, TabSheet2, "Label12", "Zeile", 24, 16);
@@ -307,33 +351,38 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Edit9 = PlaceEdit(this, TabSheet2, "Edit9", 72, 32, " ", &TForm1::Edit9KeyPress);
     Edit10 = PlaceEdit(this, TabSheet2, "Edit10", 136, 32, " ", &TForm1::Edit10KeyPress);
     Edit11 = PlaceEdit(this, TabSheet2, "Edit11", 200, 32, " ", &TForm1::Edit11KeyPress);
-    h1 = PlaceEdit(this, TabSheet2, "h1", 72, 64, " ", &TForm1::h1KeyPress);
-    h2 = PlaceEdit(this, TabSheet2, "h2", 136, 64, " ", &TForm1::h2KeyPress);
-    h3 = PlaceEdit(this, TabSheet2, "h3", 200, 64, " ", &TForm1::h3KeyPress);
-    h4 = PlaceEdit(this, TabSheet2, "h4", 264, 64, " ", &TForm1::h4KeyPress);
-    h5 = PlaceEdit(this, TabSheet2, "h5", 328, 64, " ", &TForm1::h5KeyPress);
-    h6 = PlaceEdit(this, TabSheet2, "h6", 392, 64, " ", &TForm1::h6KeyPress);
-    h7 = PlaceEdit(this, TabSheet2, "h7", 456, 64, " ", &TForm1::h7KeyPress);
-    h8 = PlaceEdit(this, TabSheet2, "h8", 520, 64, " ", &TForm1::h8KeyPress);
-    Q1 = PlaceEdit(this, TabSheet2, "Q1", 72, 88, " ", &TForm1::Q1KeyPress);
-    Q2 = PlaceEdit(this, TabSheet2, "Q2", 136, 88, " ", &TForm1::Q2KeyPress);
-    Q3 = PlaceEdit(this, TabSheet2, "Q3", 200, 88, " ", &TForm1::Q3KeyPress);
-    Q4 = PlaceEdit(this, TabSheet2, "Q4", 264, 88, " ", &TForm1::Q4KeyPress);
-    Q5 = PlaceEdit(this, TabSheet2, "Q5", 328, 88, " ", &TForm1::Q5KeyPress);
-    Q6 = PlaceEdit(this, TabSheet2, "Q6", 392, 88, " ", &TForm1::Q6KeyPress);
-    Q7 = PlaceEdit(this, TabSheet2, "Q7", 456, 88, " ", &TForm1::Q7KeyPress);
-    Q8 = PlaceEdit(this, TabSheet2, "Q8", 520, 88, " ", &TForm1::Q8KeyPress);
+    // Support point k: h k and Q k at left 72 + 64 (k - 1), one key handler
+    // each.
+    const KeyHandler headKeys[PumpGrid::SupportPoints] = {
+        &TForm1::h1KeyPress, &TForm1::h2KeyPress, &TForm1::h3KeyPress, &TForm1::h4KeyPress,
+        &TForm1::h5KeyPress, &TForm1::h6KeyPress, &TForm1::h7KeyPress, &TForm1::h8KeyPress};
+    const KeyHandler flowKeys[PumpGrid::SupportPoints] = {
+        &TForm1::Q1KeyPress, &TForm1::Q2KeyPress, &TForm1::Q3KeyPress, &TForm1::Q4KeyPress,
+        &TForm1::Q5KeyPress, &TForm1::Q6KeyPress, &TForm1::Q7KeyPress, &TForm1::Q8KeyPress};
+    for (int k = 1; k <= PumpGrid::SupportPoints; ++k)
+        this->*PumpGrid::HeadFields[k - 1] = PlaceEdit(this, TabSheet2, ("h" + std::to_string(k)).c_str(),
+                                                       72 + 64 * (k - 1), 64, " ", headKeys[k - 1]);
+    for (int k = 1; k <= PumpGrid::SupportPoints; ++k)
+        this->*PumpGrid::FlowFields[k - 1] = PlaceEdit(this, TabSheet2, ("Q" + std::to_string(k)).c_str(),
+                                                       72 + 64 * (k - 1), 88, " ", flowKeys[k - 1]);
     Hinzu2 = PlaceButton(this, TabSheet2, "Hinzu2", "Hinzufügen", 16, 128, &TForm1::Hinzu2Click, true);
     Entfern2 = PlaceButton(this, TabSheet2, "Entfern2", "Entfernen", 104, 128, &TForm1::Entfern2Click);
     Button1 = PlaceButton(this, TabSheet2, "Button1", "Kennlinie", 640, 96, &TForm1::Button1Click, true);
     Suche2 = PlaceButton(this, TabSheet2, "Suche2", "Suche Pumpe", 640, 256, &TForm1::Suche2Click);
     Weiter2 = PlaceButton(this, TabSheet2, "Weiter2", "Weiter", 640, 288, &TForm1::Weiter2Click);
     Abbrechen2 = PlaceButton(this, TabSheet2, "Abbrechen2", "Abbrechen", 640, 320, &TForm1::Abbrechen2Click);
-    StringGrid2 = PlaceGrid(this, TabSheet2, "StringGrid2", 9, 103, 8, 168, 609, 177);
-    SetTabOrder({Edit8, Edit9, Edit10, Edit11, h1, h2, h3, h4, h5, h6, h7, h8, Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Hinzu2,
-                 Button1});
+    StringGrid2 = PlaceGrid(this, TabSheet2, "StringGrid2", PumpGrid::ColumnCount, PumpGrid::RowCount, 8, 168, 609,
+                            177);
+    // The number row's fields, all heads, all flows, then the two buttons.
+    std::vector<TControl*> tabOrder = {Edit8, Edit9, Edit10, Edit11};
+    for (TEdit* field : FieldsOf(this, PumpGrid::HeadFields)) tabOrder.push_back(field);
+    for (TEdit* field : FieldsOf(this, PumpGrid::FlowFields)) tabOrder.push_back(field);
+    tabOrder.insert(tabOrder.end(), {Hinzu2, Button1});
+    SetTabOrder(tabOrder);
+}
 
-    // Page "Knoten": the geodetic height stays hidden and disabled.
+// The geodetic height stays hidden and disabled.
+void TForm1::CreateNodePage() {
     TabSheet3 = Named(new TTabSheet(this, PageControl1), "TabSheet3");
     TabSheet3->Caption = "Knoten";
     Label28 = PlaceLabel(this, TabSheet3, "Label28", "Zeile", 56, 32);
@@ -369,27 +418,25 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Abbrechen3 = PlaceButton(this, TabSheet3, "Abbrechen3", "Abbrechen", 528, 336, &TForm1::Abbrechen3Click);
     Abbrechen3->Hint = "Eingabe beenden ";
     Abbrechen3->ShowHint = true;
-    StringGrid3 = PlaceGrid(this, TabSheet3, "StringGrid3", 6, 201, 40, 160, 353, 209);
+    StringGrid3 = PlaceGrid(this, TabSheet3, "StringGrid3", NodeGrid::ColumnCount, NodeGrid::RowCount, 40, 160, 353,
+                            209);
     SetTabOrder({Zeil3, Knotnum, Druck, Zugabe, Entnahme, Hinzu3});
+}
 
-    PageControl1->ActivePage = TabSheet3;
-
-    // Text view: fills the client area when shown; wraps, no scroll bars.
+// Fills the client area when shown; wraps, no scroll bars.
+void TForm1::CreateTextView() {
     RichEdit1 = Named(new TRichEdit(this), "RichEdit1");
     RichEdit1->SetParent(this);
     RichEdit1->Align = alClient;
     RichEdit1->PlainText = true;
     RichEdit1->WordWrap = true;
     RichEdit1->ReadOnly = false;
-    RichEdit1->Font->Name = "Courier";
-    RichEdit1->Font->Height = -16;
-    RichEdit1->Font->Color = RGBColor(237, 233, 143);
-    RichEdit1->ApplyFont();
-    RichEdit1->Color = RGBColor(1, 118, 156);
+    ApplyReportTextStyle(RichEdit1);
     RichEdit1->Lines->SetText("RichEdit1");
     RichEdit1->Visible = false;
+}
 
-    // File dialogs
+void TForm1::CreateFileDialogs() {
     OpenDialog1 = Named(new TOpenDialog(this), "OpenDialog1");
     Describe(OpenDialog1, "Datei öffnen", "aus", "Ausgabedateien|*.aus|Eingabedateien|*.ein|Datendateien|*.dat|RichText|*.rtf");
     SaveDialog1 = Named(new TSaveDialog(this), "SaveDialog1");
@@ -398,37 +445,37 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Describe(OpenDialog2, "Projekt öffnen", "ein", "Eingabedateien|*.ein|Datendateien|*.dat|Richtext|*.rtf");
     SaveDialog2 = Named(new TSaveDialog(this), "SaveDialog2");
     Describe(SaveDialog2, "Projekt speichern", "ein", "Eingabedateien|*.ein");
-
-    Realign();
-    Loaded();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(TObject*) {
     Application->HelpFile = ExtractFilePath(Application->ExeName) + "Dodezevuvo.hlp";
-    CurrentFileName = "Unbenannt.ein";
+    CurrentFileName = UnnamedProject;
     PageControl1->Show();
-    StatusBar1->Panels->Items[0]->Text = CurrentFileName;
-    StatusBar1->SimpleText = CurrentFileName;
+    ShowInStatusBar(CurrentFileName);
     ResetInputGrids(this);
     Graphik1->Visible = false;
     ToolButton14->Visible = false;
 }
 
 void TForm1::Eingabe1Click(TObject*) {
-    // Only the tool bar's buttons are disabled; their menu items stay usable.
-    ToolButton1->Enabled = false;
-    ToolButton2->Enabled = false;
-    ToolButton3->Enabled = false;
-    ToolButton4->Enabled = false;
+    EnableFileButtons(false);
     RichEdit1->Hide();
     PageControl1->Show();
     PageControl1->ActivePage = TabSheet1;
-    CurrentFileName = "Unbenannt.ein";
-    StatusBar1->Panels->Items[0]->Text = CurrentFileName;
-    StatusBar1->SimpleText = CurrentFileName;
+    CurrentFileName = UnnamedProject;
+    ShowInStatusBar(CurrentFileName);
     ResetInputGrids(this);
+}
+
+void TForm1::ShowInStatusBar(const AnsiString& fileName) {
+    StatusBar1->Panels->Items[0]->Text = fileName;
+    StatusBar1->SimpleText = fileName;
+}
+
+void TForm1::EnableFileButtons(bool enabled) {
+    for (TToolButton* button : {ToolButton1, ToolButton2, ToolButton3, ToolButton4}) button->Enabled = enabled;
 }
 
 void TForm1::DateiBeendenExecute(TObject*) {
@@ -437,36 +484,4 @@ void TForm1::DateiBeendenExecute(TObject*) {
 
 void TForm1::TabSheet1ContextPopup(TObject*, const TPoint&, bool&) {
     // No context menu on the page: the default handling goes on.
-}
-
-void ResetInputGrids(TForm1* form) {
-    TStringGrid* grids[] = {form->StringGrid1, form->StringGrid2, form->StringGrid3};
-    for (TStringGrid* grid : grids) grid->Selection = TGridRect{-1, -1, -1, -1};
-
-    for (TStringGrid* grid : grids) {
-        for (int col = 0; col < grid->ColCount(); ++col)
-            for (int row = 0; row < grid->RowCount(); ++row) grid->Cells[col][row] = " ";
-    }
-
-    TStringGrid* pipes = form->StringGrid1;
-    int pipeRow = 0;
-    for (int row = 1; row < pipes->RowCount(); ++row) pipes->Cells[0][row] = IntToStr(++pipeRow);
-    const char* pipeHeaders[] = {"Zeile", "Strangnr.", "AKN", "EKN", "Länge", "DN", "ks"};
-    for (int col = 0; col < 7; ++col) pipes->Cells[col][0] = pipeHeaders[col];
-
-    // A pump block is three rows: number, heads, flows.
-    TStringGrid* pumps = form->StringGrid2;
-    int block = 0;
-    for (int row = 1; row < pumps->RowCount(); row += 3) {
-        pumps->Cells[0][row] = IntToStr(++block);
-        pumps->Cells[0][row + 1] = "h   [m]";
-        pumps->Cells[0][row + 2] = "Q   [l/s]";
-    }
-    const char* pumpHeaders[] = {"Zeile", "Pumpennr.", "AKN", "EKN"};
-    for (int col = 0; col < 4; ++col) pumps->Cells[col][0] = pumpHeaders[col];
-
-    TStringGrid* nodes = form->StringGrid3;
-    for (int row = 0; row < nodes->RowCount(); ++row) nodes->Cells[0][row] = IntToStr(row);
-    const char* nodeHeaders[] = {"Zeile", "Knotnum", "bek. Druck", "Zugabe", "Entnahme", " "};
-    for (int col = 0; col < 6; ++col) nodes->Cells[col][0] = nodeHeaders[col];
 }

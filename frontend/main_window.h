@@ -178,12 +178,29 @@ public:
     void hgeoKeyPress(TObject* Sender, char& Key);
 
     AnsiString CurrentFileName;
+
+    // Shows a document's name in the status bar: in panel 0 and in the
+    // simple text, which is what the bar shows.
+    void ShowInStatusBar(const AnsiString& fileName);
+    // The tool bar's open, new, save and exit buttons; input mode switches
+    // them off, their menu items stay as they are.
+    void EnableFileButtons(bool enabled);
+
+private:
+    // The steps the constructor builds the window in, top to bottom.
+    void CreateActions();
+    void CreateMenu();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreatePages();
+    void CreatePipePage();
+    void CreatePumpPage();
+    void CreateNodePage();
+    void CreateTextView();
+    void CreateFileDialogs();
 };
 
 extern TForm1* Form1;
-
-// Empties and labels the three input grids.
-void ResetInputGrids(TForm1* form);
 
 // The two key rules of the entry fields: a character that the rule does not
 // admit becomes '\0', so the field ignores it. Whole numbers take the digits

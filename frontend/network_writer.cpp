@@ -1,7 +1,9 @@
 // "Fertigstellen": the three input grids become the network file
 // "eingabe.dat"; then the network may be kept as a project file.
+#include "input_grids.h"
 #include "main_window.h"
 #include "separator_conversion.h"
+#include "working_files.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-const char* const NetworkFileName = "eingabe.dat";
-constexpr int HeadsPerPump = 8;
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -82,6 +81,7 @@ AnsiString CellPlace(const char* table, int rowLabel, int col, const AnsiString&
            std::to_string(col) + " (" + heading + ")";
 }
 
+// The rows up to the first whose number (column 1) is empty.
 int CountRows(TStringGrid* grid) {
     for (int r = 1; r < grid->RowCount(); ++r)
         if (IsEmptyKey(grid->Cells[1][r])) return r - 1;
@@ -90,8 +90,8 @@ int CountRows(TStringGrid* grid) {
 
 int CountPumpBlocks(TStringGrid* grid) {
     int blocks = 0;
-    for (int r = 1; r < grid->RowCount(); r += 3) {
-        if (IsEmptyKey(grid->Cells[1][r])) break;
+    for (int r = 1; r < grid->RowCount(); r += PumpGrid::RowsPerBlock) {
+        if (IsEmptyKey(grid->Cells[PumpGrid::Number][r])) break;
         ++blocks;
     }
     return blocks;
@@ -100,7 +100,7 @@ int CountPumpBlocks(TStringGrid* grid) {
 int CountKnownHeads(TStringGrid* nodes, int nodeCount) {
     int known = 0;
     for (int r = 1; r <= nodeCount; ++r)
-        if (!IsNoKnownHead(nodes->Cells[2][r])) ++known;
+        if (!IsNoKnownHead(nodes->Cells[NodeGrid::KnownHead][r])) ++known;
     return known;
 }
 
@@ -108,9 +108,9 @@ int CountKnownHeads(TStringGrid* nodes, int nodeCount) {
 // An empty first head does not end the count, so the result is never 0.
 int SupportCount(TStringGrid* pumps, int headRow) {
     int n = 0;
-    for (int c = 1; c <= HeadsPerPump; ++c) {
+    for (int c = 1; c <= PumpGrid::SupportPoints; ++c) {
         if (IsNoHead(pumps->Cells[c][headRow]) && n < 1) n = c - 1;
-        if (n < 1 && c == HeadsPerPump) n = HeadsPerPump;
+        if (n < 1 && c == PumpGrid::SupportPoints) n = PumpGrid::SupportPoints;
     }
     return n;
 }
@@ -151,7 +151,7 @@ void TForm1::FertigstellenClick(TObject*) {
     lines.emplace_back();
 
     for (int r = 1; r <= pipeCount; ++r) {
-        for (int c = 1; c < StringGrid1->ColCount(); ++c)
+        for (int c = 1; c <= PipeGrid::LastColumn; ++c)
             line.Add(StringGrid1->Cells[c][r], EmptyCell::WrittenAsNull,
                      CellPlace("Rohr", r, c, StringGrid1->Cells[c][0]));
         lines.push_back(line.Take());
@@ -160,18 +160,18 @@ void TForm1::FertigstellenClick(TObject*) {
     lines.emplace_back();
 
     for (int block = 1; block <= pumpCount; ++block) {
-        const int numberRow = 3 * block - 2, headRow = numberRow + 1, flowRow = numberRow + 2;
-        for (int c = 1; c <= 3; ++c)
+        const int numberRow = PumpGrid::NumberRow(block), headRow = numberRow + 1, flowRow = numberRow + 2;
+        for (int c = 1; c <= PumpGrid::NumberRowLastColumn; ++c)
             line.Add(StringGrid2->Cells[c][numberRow], EmptyCell::WrittenAsNull,
                      CellPlace("Pumpe", block, c, StringGrid2->Cells[c][0]));
         std::string numberLine = line.Take();
         numberLine += std::to_string(SupportCount(StringGrid2, headRow));  // no TAB after the count
         lines.push_back(numberLine);
-        for (int c = 1; c < StringGrid2->ColCount(); ++c)
+        for (int c = 1; c <= PumpGrid::SupportPoints; ++c)
             line.Add(StringGrid2->Cells[c][headRow], EmptyCell::WrittenAsDashes,
                      CellPlace("Pumpe", block, c, "h" + std::to_string(c)));
         lines.push_back(line.Take());
-        for (int c = 1; c < StringGrid2->ColCount(); ++c)
+        for (int c = 1; c <= PumpGrid::SupportPoints; ++c)
             line.Add(StringGrid2->Cells[c][flowRow], EmptyCell::WrittenAsNull,
                      CellPlace("Pumpe", block, c, "Q" + std::to_string(c)));
         lines.push_back(line.Take());
@@ -180,9 +180,10 @@ void TForm1::FertigstellenClick(TObject*) {
     lines.emplace_back();
     lines.emplace_back();
 
+    // Column 5 has a blank title: the message names it as its field's label.
     static const char* const nodeHeadings[] = {"", "Knotnum", "bek. Druck", "Zugabe", "Entnahme", "h geo"};
     for (int r = 1; r <= nodeCount; ++r) {
-        for (int c = 1; c <= 5; ++c)
+        for (int c = 1; c <= NodeGrid::LastColumn; ++c)
             line.Add(StringGrid3->Cells[c][r], EmptyCell::WrittenAsDashes, CellPlace("Knoten", r, c, nodeHeadings[c]));
         lines.push_back(line.Take());
     }
@@ -195,18 +196,19 @@ void TForm1::FertigstellenClick(TObject*) {
     }
 
     try {
-        WriteTextLines(NetworkFileName, lines);
+        WriteTextLines(WorkingFiles::Network, lines);
     } catch (const EFCreateError&) {
-        Application->MessageBox("Die Eingabedatei eingabe.dat kann im Arbeitsordner nicht erstellt werden.\n"
-                                "Die Eingabedaten wurden nicht gespeichert.",
+        Application->MessageBox(AnsiString("Die Eingabedatei ") + WorkingFiles::Network +
+                                    " kann im Arbeitsordner nicht erstellt werden.\n"
+                                    "Die Eingabedaten wurden nicht gespeichert.",
                                 "Fehler", MB_ICONSTOP);
         return;
     }
 
     if (int row = FirstRowLeftOut(StringGrid1, pipeCount + 1))
         WarnOfRowsLeftOut("Rohr", "Strangnr.", pipeCount + 1, row);
-    for (int block = pumpCount + 1; 3 * block <= StringGrid2->RowCount() - 1; ++block) {
-        const int numberRow = 3 * block - 2;
+    for (int block = pumpCount + 1; block <= PumpGrid::ShownBlocks(StringGrid2); ++block) {
+        const int numberRow = PumpGrid::NumberRow(block);
         if (RowHoldsData(StringGrid2, numberRow) || RowHoldsData(StringGrid2, numberRow + 1) ||
             RowHoldsData(StringGrid2, numberRow + 2)) {
             WarnOfRowsLeftOut("Pumpe", "Pumpennr.", pumpCount + 1, block);

@@ -14,10 +14,6 @@ bool ConfirmDelete() {
     return Application->MessageBox("Datensatz wirklich löschen?", "Zeile entfernen", QuestionBoxFlags) == IDYES;
 }
 
-bool ConfirmCancel(const AnsiString& text, const AnsiString& caption) {
-    return Application->MessageBox(text, caption, QuestionBoxFlags) == IDYES;
-}
-
 bool RunSearchDialog(const AnsiString& prompt) {
     Form2 = new TForm2(Application);
     Form2->Label1->Caption = prompt;
@@ -28,27 +24,13 @@ bool RunSearchDialog(const AnsiString& prompt) {
     return false;
 }
 
-bool IsDataRow(const AnsiString& rowText, const TStringGrid* grid) {
-    const long row = AtoL(rowText);
-    return row > 0 && row < grid->RowCount();
-}
-
-void MoveRowsUp(TStringGrid* grid, int row, int lastColumn) {
-    // Rising order, so each row is read before it is overwritten. A negative
-    // row is refused by the cell store before the first cell changes.
-    for (int r = row; r < grid->RowCount(); ++r)
-        for (int c = 1; c <= lastColumn; ++c) grid->Cells[c][r] = grid->Cells[c][r + 1];
-}
-
-void ShowRowInFields(TStringGrid* grid, int row, std::initializer_list<TEdit*> fields) {
+void ShowRowInFields(TStringGrid* grid, int row, const std::vector<TEdit*>& fields) {
     int column = 1;
     for (TEdit* field : fields) field->Text = grid->Cells[column++][row];
 }
 
-void LeaveInputMode(TForm1* form) {
+void CancelInput(TForm1* form, const CancelQuestion& question) {
+    if (Application->MessageBox(question.text, question.caption, QuestionBoxFlags) != IDYES) return;
     form->PageControl1->Visible = false;
-    form->ToolButton1->Enabled = true;
-    form->ToolButton2->Enabled = true;
-    form->ToolButton3->Enabled = true;
-    form->ToolButton4->Enabled = true;
+    form->EnableFileButtons(true);
 }

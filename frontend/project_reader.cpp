@@ -1,16 +1,16 @@
 // "Projekt": a saved project goes back into the three input grids, through
 // "eingabe.dat" with its decimal points turned into commas.
+#include "input_grids.h"
 #include "main_window.h"
 #include "separator_conversion.h"
+#include "working_files.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const NetworkFileName = "eingabe.dat";
 constexpr int HeaderTokens = 5;
-constexpr int ValuesPerPumpRow = 8;
 
 std::vector<std::string> SplitIntoTokens(const std::vector<std::string>& lines) {
     std::vector<std::string> tokens;
@@ -74,24 +74,24 @@ void ReadIntoGrids(TForm1* form, ProjectTokens& tokens) {
     const int pipeCount = StrToInt(header[1]);
     if (!FitsTable(pipeCount, form->StringGrid1->RowCount() - 1, "Rohr", "Rohre")) return;
     for (int r = 1; r <= pipeCount; ++r) {
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = 1; c <= PipeGrid::LastColumn; ++c) {
             if (!tokens.Take(token, CellPlace("Rohr", r, c))) return;
             form->StringGrid1->Cells[c][r] = token;
         }
     }
 
     const int pumpCount = StrToInt(header[3]);
-    if (!FitsTable(pumpCount, (form->StringGrid2->RowCount() - 1) / 3, "Pumpe", "Pumpen")) return;
+    if (!FitsTable(pumpCount, PumpGrid::ShownBlocks(form->StringGrid2), "Pumpe", "Pumpen")) return;
     for (int k = 1; k <= pumpCount; ++k) {
-        const int r = 3 * k - 2;
-        for (int c = 1; c <= 3; ++c) {
+        const int r = PumpGrid::NumberRow(k);
+        for (int c = 1; c <= PumpGrid::NumberRowLastColumn; ++c) {
             if (!tokens.Take(token, CellPlace("Pumpe", k, c))) return;
             form->StringGrid2->Cells[c][r] = token;
         }
         // The support count has no cell: the writer computes it anew.
         if (!tokens.Take(token, "Pumpe " + std::to_string(k) + ", Anzahl der Stützstellen")) return;
         for (int row = r + 1; row <= r + 2; ++row) {
-            for (int c = 1; c <= ValuesPerPumpRow; ++c) {
+            for (int c = 1; c <= PumpGrid::SupportPoints; ++c) {
                 if (!tokens.Take(token, CellPlace("Pumpe", k, c))) return;
                 form->StringGrid2->Cells[c][row] = WithoutNull(token);
             }
@@ -101,7 +101,7 @@ void ReadIntoGrids(TForm1* form, ProjectTokens& tokens) {
     const int nodeCount = StrToInt(header[2]);
     if (!FitsTable(nodeCount, form->StringGrid3->RowCount() - 1, "Knoten", "Knoten")) return;
     for (int r = 1; r <= nodeCount; ++r) {
-        for (int c = 1; c <= 5; ++c) {
+        for (int c = 1; c <= NodeGrid::LastColumn; ++c) {
             if (!tokens.Take(token, CellPlace("Knoten", r, c))) return;
             form->StringGrid3->Cells[c][r] = WithoutNull(token);
         }
@@ -117,26 +117,22 @@ void TForm1::Projekt2Click(TObject*) {
     OpenDialog2->Options = 0;
     if (!OpenDialog2->Execute()) return;
 
-    ToolButton1->Enabled = false;
-    ToolButton2->Enabled = false;
-    ToolButton3->Enabled = false;
-    ToolButton4->Enabled = false;
+    EnableFileButtons(false);
     Speichern1->Enabled = false;
     SpeichernUnter1->Enabled = false;
 
     RichEdit1->Lines->LoadFromFile(OpenDialog2->FileName);
-    RichEdit1->Lines->SaveToFile(NetworkFileName);
+    RichEdit1->Lines->SaveToFile(WorkingFiles::Network);
     ConvertInputFile(this, cmLoadProject);
 
     CurrentFileName = OpenDialog2->FileName;
-    (*StatusBar1->Panels)[0]->Text = CurrentFileName;
-    StatusBar1->SimpleText = CurrentFileName;
+    ShowInStatusBar(CurrentFileName);
     PageControl1->Show();
     ResetInputGrids(this);
 
     std::vector<std::string> lines;
     try {
-        lines = ReadTextLines(NetworkFileName);
+        lines = ReadTextLines(WorkingFiles::Network);
     } catch (const EFOpenError&) {
         return;  // the grids stay as reset
     }

@@ -1,5 +1,7 @@
 #include "results_viewer.h"
 
+#include "report_text_style.h"
+
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
@@ -25,11 +27,7 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
     RichEdit1->Align = alClient;
     RichEdit1->PlainText = true;
     RichEdit1->ReadOnly = false;
-    RichEdit1->Font->Name = "Courier";
-    RichEdit1->Font->Height = -16;
-    RichEdit1->Font->Color = RGBColor(237, 233, 143);
-    RichEdit1->ApplyFont();
-    RichEdit1->Color = RGBColor(1, 118, 156);
+    ApplyReportTextStyle(RichEdit1);
     RichEdit1->Lines->SetText("RichEdit1");
 
     SaveDialog1 = new TSaveDialog(this);

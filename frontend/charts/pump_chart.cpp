@@ -1,14 +1,13 @@
 #include "pump_chart.h"
 
 #include "cardinal_spline.h"
-#include "main_window.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 TForm4* Form4 = nullptr;
-PumpCurvePoint PumpCurvePoints[8];
+PumpCurvePoint PumpCurvePoints[PumpGrid::SupportPoints];
 
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Name = "Form4";
@@ -78,19 +77,17 @@ void DrawPumpCurve() {
     for (PumpCurvePoint& point : PumpCurvePoints) point = {0.0f, 0.0f};
     int n = 0;
 
-    TEdit* const flowFields[8] = {Form1->Q1, Form1->Q2, Form1->Q3, Form1->Q4,
-                                  Form1->Q5, Form1->Q6, Form1->Q7, Form1->Q8};
-    TEdit* const headFields[8] = {Form1->h1, Form1->h2, Form1->h3, Form1->h4,
-                                  Form1->h5, Form1->h6, Form1->h7, Form1->h8};
+    const std::vector<TEdit*> flowFields = FieldsOf(Form1, PumpGrid::FlowFields);
+    const std::vector<TEdit*> headFields = FieldsOf(Form1, PumpGrid::HeadFields);
     // Every filled field is converted, also those of points not drawn, so a
     // bad entry anywhere stops the drawing before anything is drawn.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < PumpGrid::SupportPoints; ++i) {
         const AnsiString text = flowFields[i]->Text;
         if (HoldsValue(text)) PumpCurvePoints[i].Flow = ReadSupportValue(text);
     }
     // The point count is the number of filled head fields wherever they
     // stand; the points drawn are always the first n entries.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < PumpGrid::SupportPoints; ++i) {
         const AnsiString text = headFields[i]->Text;
         if (HoldsValue(text)) {
             PumpCurvePoints[i].Head = ReadSupportValue(text);

@@ -3,6 +3,7 @@
 // when its button "Zeichnen" is pressed.
 #pragma once
 
+#include "input_grids.h"
 #include "ui.h"
 
 class TForm4 : public TForm {
@@ -26,7 +27,7 @@ struct PumpCurvePoint {
 
 // The support points of the last drawing, entry k from Q(k+1) and h(k+1);
 // an empty field leaves 0.
-extern PumpCurvePoint PumpCurvePoints[8];
+extern PumpCurvePoint PumpCurvePoints[PumpGrid::SupportPoints];
 
 // Reads Form1's fields Q1..Q8 and h1..h8 and draws the curve through the
 // first n points (n: the number of filled head fields) onto Form4's canvas.

@@ -4,6 +4,7 @@
 // longitudinal section drawn from the new head list.
 #include "console_run.h"
 #include "frontend_fixture.h"
+#include "input_grids.h"
 #include "results_viewer.h"
 #include "section_chart.h"
 
@@ -96,8 +97,8 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     Enter(Form1->Edit9, "1");
     Enter(Form1->Edit10, "1");
     Enter(Form1->Edit11, "2");
-    TEdit* heads[] = {Form1->h1, Form1->h2, Form1->h3};
-    TEdit* flows[] = {Form1->Q1, Form1->Q2, Form1->Q3};
+    const auto heads = FieldsOf(Form1, PumpGrid::HeadFields);
+    const auto flows = FieldsOf(Form1, PumpGrid::FlowFields);
     const char* headTexts[] = {"30", "25,5", "15"};
     const char* flowTexts[] = {"0", "10", "20"};
     for (int i = 0; i < 3; ++i) {

@@ -1,4 +1,5 @@
 #include "frontend_fixture.h"
+#include "input_grids.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "frontend_fixture.h"
+#include "input_grids.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,9 +22,9 @@ protected:
 
     void SetPump(int block, const std::vector<const char*>& number, const std::vector<const char*>& heads,
                  const std::vector<const char*>& flows) {
-        SetRow(Form1->StringGrid2, 3 * block - 2, number);
-        SetRow(Form1->StringGrid2, 3 * block - 1, heads);
-        SetRow(Form1->StringGrid2, 3 * block, flows);
+        SetRow(Form1->StringGrid2, PumpGrid::NumberRow(block), number);
+        SetRow(Form1->StringGrid2, PumpGrid::HeadRow(block), heads);
+        SetRow(Form1->StringGrid2, PumpGrid::FlowRow(block), flows);
     }
 
     // The lines of "eingabe.dat", each line end checked to be CR LF.
@@ -130,10 +131,11 @@ void FillNodes(TForm1* f, int rows, const char* head = "1") {
 }
 void FillPumps(TForm1* f, int blocks) {
     for (int b = 1; b <= blocks; ++b)
-        for (int c = 1; c <= 8; ++c) {
-            f->StringGrid2->Cells[c][3 * b - 2] = c <= 3 ? std::to_string(b) : " ";
-            f->StringGrid2->Cells[c][3 * b - 1] = "1";
-            f->StringGrid2->Cells[c][3 * b] = "1";
+        for (int c = 1; c <= PumpGrid::SupportPoints; ++c) {
+            const bool numberColumn = c <= PumpGrid::NumberRowLastColumn;
+            f->StringGrid2->Cells[c][PumpGrid::NumberRow(b)] = numberColumn ? std::to_string(b) : " ";
+            f->StringGrid2->Cells[c][PumpGrid::HeadRow(b)] = "1";
+            f->StringGrid2->Cells[c][PumpGrid::FlowRow(b)] = "1";
         }
 }
 

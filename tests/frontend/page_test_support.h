@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frontend_fixture.h"
+#include "input_grids.h"
 #include "main_window.h"
 #include "scripted_interaction.h"
 #include "search_dialog.h"

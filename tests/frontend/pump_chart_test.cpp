@@ -1,4 +1,5 @@
 #include "frontend_fixture.h"
+#include "input_grids.h"
 #include "pump_chart.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,8 @@ protected:
     // Fills the support points from the front: flows[i] into Q(i+1),
     // heads[i] into h(i+1); the other fields keep their stored blank.
     static void Enter(const std::vector<std::string>& flows, const std::vector<std::string>& heads) {
-        TEdit* const flowFields[8] = {Form1->Q1, Form1->Q2, Form1->Q3, Form1->Q4,
-                                      Form1->Q5, Form1->Q6, Form1->Q7, Form1->Q8};
-        TEdit* const headFields[8] = {Form1->h1, Form1->h2, Form1->h3, Form1->h4,
-                                      Form1->h5, Form1->h6, Form1->h7, Form1->h8};
+        const auto flowFields = FieldsOf(Form1, PumpGrid::FlowFields);
+        const auto headFields = FieldsOf(Form1, PumpGrid::HeadFields);
         for (std::size_t i = 0; i < flows.size(); ++i) flowFields[i]->Text = flows[i];
         for (std::size_t i = 0; i < heads.size(); ++i) headFields[i]->Text = heads[i];
     }

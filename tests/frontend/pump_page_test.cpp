@@ -8,7 +8,7 @@ namespace {
 const char* const RowMessage = "Die Anzahl der Pumpen soll unter 667 liegen";
 const char* const TooFewPoints = "Es sollten mindestens drei Stützwerte eingegeben werden";
 
-// A pump as its 19 value fields hold it: Edit9, Edit10, Edit11, h1..h8, Q1..Q8.
+// A pump as its 19 value fields hold it: number row, heads, flows.
 using Pump = std::vector<std::string>;
 enum PumpField { Edit9 = 0, Edit10 = 1, Edit11 = 2, H1 = 3, H3 = 5, Q3 = 13, Q8 = 18 };
 
@@ -25,9 +25,10 @@ Pump PumpNumbered(int n) {
 class PumpPageTest : public FrontEndTest {
 protected:
     std::vector<TEdit*> ValueFields() const {
-        TForm1* f = Form1;
-        return {f->Edit9, f->Edit10, f->Edit11, f->h1, f->h2, f->h3, f->h4, f->h5, f->h6, f->h7, f->h8,
-                f->Q1,    f->Q2,     f->Q3,     f->Q4, f->Q5, f->Q6, f->Q7, f->Q8};
+        std::vector<TEdit*> fields = FieldsOf(Form1, PumpGrid::NumberRowFields);
+        for (TEdit* field : FieldsOf(Form1, PumpGrid::HeadFields)) fields.push_back(field);
+        for (TEdit* field : FieldsOf(Form1, PumpGrid::FlowFields)) fields.push_back(field);
+        return fields;
     }
     std::vector<TEdit*> AllFields() const {
         auto fields = ValueFields();
@@ -39,17 +40,15 @@ protected:
     // The block of ordinal n as a pump; the cells in columns 4 to 8 of its
     // number row are left out.
     Pump Block(int n) const {
-        const int r = 3 * n - 2;
-        Pump pump = RowCells(Grid(), r, 1, 3);
-        for (const auto& cell : RowCells(Grid(), r + 1, 1, 8)) pump.push_back(cell);
-        for (const auto& cell : RowCells(Grid(), r + 2, 1, 8)) pump.push_back(cell);
+        Pump pump = RowCells(Grid(), PumpGrid::NumberRow(n), 1, 3);
+        for (const auto& cell : RowCells(Grid(), PumpGrid::HeadRow(n), 1, 8)) pump.push_back(cell);
+        for (const auto& cell : RowCells(Grid(), PumpGrid::FlowRow(n), 1, 8)) pump.push_back(cell);
         return pump;
     }
     void StoreBlock(int n, const Pump& pump) {
-        const int r = 3 * n - 2;
-        for (int c = 1; c <= 3; ++c) Grid()->Cells[c][r] = AnsiString(pump[c - 1]);
-        for (int c = 1; c <= 8; ++c) Grid()->Cells[c][r + 1] = AnsiString(pump[2 + c]);
-        for (int c = 1; c <= 8; ++c) Grid()->Cells[c][r + 2] = AnsiString(pump[10 + c]);
+        for (int c = 1; c <= 3; ++c) Grid()->Cells[c][PumpGrid::NumberRow(n)] = AnsiString(pump[c - 1]);
+        for (int c = 1; c <= 8; ++c) Grid()->Cells[c][PumpGrid::HeadRow(n)] = AnsiString(pump[2 + c]);
+        for (int c = 1; c <= 8; ++c) Grid()->Cells[c][PumpGrid::FlowRow(n)] = AnsiString(pump[10 + c]);
     }
     void StoreBlocks(int first, int last) {
         for (int n = first; n <= last; ++n) StoreBlock(n, PumpNumbered(n));
@@ -109,10 +108,11 @@ TEST_F(PumpPageTest, AddTestsFieldsAndAcceptsOnlyTheShownBlocks) {
             EXPECT_EQ(Block(n), values);
             // Only the block's value cells change.
             auto expected = before;
-            for (int col = 1; col <= 3; ++col) expected[GridIndex(Grid(), col, 3 * n - 2, 700)] = values[col - 1];
+            for (int col = 1; col <= 3; ++col)
+                expected[GridIndex(Grid(), col, PumpGrid::NumberRow(n), 700)] = values[col - 1];
             for (int col = 1; col <= 8; ++col) {
-                expected[GridIndex(Grid(), col, 3 * n - 1, 700)] = values[2 + col];
-                expected[GridIndex(Grid(), col, 3 * n, 700)] = values[10 + col];
+                expected[GridIndex(Grid(), col, PumpGrid::HeadRow(n), 700)] = values[2 + col];
+                expected[GridIndex(Grid(), col, PumpGrid::FlowRow(n), 700)] = values[10 + col];
             }
             EXPECT_EQ(GridCells(Grid(), 700), expected);
         }

@@ -23,7 +23,7 @@ struct RowPage {
     const char* name;
     TStringGrid* TForm1::*grid;
     TEdit* TForm1::*rowField;
-    std::vector<TEdit* TForm1::*> valueFields;  // grid columns 1, 2, ...
+    std::vector<EntryField> valueFields;  // grid columns 1, 2, ...
     TButton* TForm1::*add;
     TButton* TForm1::*remove;
     TButton* TForm1::*search;
@@ -42,8 +42,8 @@ void PrintTo(const RowPage& page, std::ostream* os) { *os << page.name; }
 const RowPage PipePage = {
     "Pipe",
     &TForm1::StringGrid1,
-    &TForm1::Edit1,
-    {&TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4, &TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit7},
+    PipeGrid::RowField,
+    {PipeGrid::ValueFields.begin(), PipeGrid::ValueFields.end()},
     &TForm1::Hinzu1,
     &TForm1::Entfern1,
     &TForm1::Suche1,
@@ -64,8 +64,8 @@ const RowPage PipePage = {
 const RowPage NodePage = {
     "Node",
     &TForm1::StringGrid3,
-    &TForm1::Zeil3,
-    {&TForm1::Knotnum, &TForm1::Druck, &TForm1::Zugabe, &TForm1::Entnahme, &TForm1::hgeo},
+    NodeGrid::RowField,
+    {NodeGrid::ValueFields.begin(), NodeGrid::ValueFields.end()},
     &TForm1::Hinzu3,
     &TForm1::Entfern3,
     &TForm1::Suche3,
