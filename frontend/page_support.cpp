@@ -29,6 +29,11 @@ void ShowRowInFields(TStringGrid* grid, int row, const std::vector<TEdit*>& fiel
     for (TEdit* field : fields) field->Text = grid->Cells[column++][row];
 }
 
+void StoreFieldsInRow(TStringGrid* grid, int row, const std::vector<TEdit*>& fields) {
+    int column = 1;
+    for (TEdit* field : fields) grid->Cells[column++][row] = field->Text;
+}
+
 void CancelInput(TForm1* form, const CancelQuestion& question) {
     if (Application->MessageBox(question.text, question.caption, QuestionBoxFlags) != IDYES) return;
     form->PageControl1->Visible = false;

@@ -26,8 +26,9 @@ bool ConfirmDelete();
 bool RunSearchDialog(const AnsiString& prompt);
 
 // Shows the data columns 1, 2, ... of a grid row in the page's value
-// fields, in that order.
+// fields, in that order; StoreFieldsInRow is the way back.
 void ShowRowInFields(TStringGrid* grid, int row, const std::vector<TEdit*>& fields);
+void StoreFieldsInRow(TStringGrid* grid, int row, const std::vector<TEdit*>& fields);
 
 // The question a page's Abbrechen asks before input mode is left.
 struct CancelQuestion {

@@ -19,12 +19,6 @@ bool IsShownPumpBlock(int ordinal, const TStringGrid* grid) {
     return ordinal >= 1 && ordinal <= PumpGrid::ShownBlocks(grid);
 }
 
-// Texts of the fields in the grid's columns 1, 2, ... of `row`.
-void StoreFieldsInRow(TStringGrid* grid, int row, const std::vector<TEdit*>& fields) {
-    int column = 1;
-    for (TEdit* field : fields) grid->Cells[column++][row] = field->Text;
-}
-
 // Shows the head and the flow row of the block whose number row is given.
 void ShowSupportPoints(TForm1* form, int numberRow) {
     ShowRowInFields(form->StringGrid2, numberRow + 1, FieldsOf(form, PumpGrid::HeadFields));

@@ -36,8 +36,7 @@ void AddRecord(const RowPage& page) {
         return;
     }
     CurrentRow = StrToInt(page.rowField->Text);
-    int column = 1;
-    for (TEdit* field : page.valueFields) page.grid->Cells[column++][CurrentRow] = field->Text;
+    StoreFieldsInRow(page.grid, CurrentRow, page.valueFields);
 }
 
 void DeleteRecord(const RowPage& page) {
