@@ -186,6 +186,11 @@ public:
     // them off, their menu items stay as they are.
     void EnableFileButtons(bool enabled);
 
+    // Set when a separator conversion has put network text into the text
+    // view: "Speichern" then asks for a name instead of writing that text
+    // over CurrentFileName.
+    bool TextViewHoldsNetwork = false;
+
 private:
     // The steps the constructor builds the window in, top to bottom.
     void CreateActions();

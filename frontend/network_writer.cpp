@@ -195,6 +195,9 @@ void TForm1::FertigstellenClick(TObject*) {
         return;
     }
 
+    // A link or other non-file planted in its place is refused with the
+    // file-creation error itself, before anything is written.
+    WorkingFiles::RefuseUnsafe(WorkingFiles::Network);
     try {
         WriteTextLines(WorkingFiles::Network, lines);
     } catch (const EFCreateError&) {

@@ -122,6 +122,7 @@ void TForm1::Projekt2Click(TObject*) {
     SpeichernUnter1->Enabled = false;
 
     RichEdit1->Lines->LoadFromFile(OpenDialog2->FileName);
+    WorkingFiles::RefuseUnsafe(WorkingFiles::Network);
     RichEdit1->Lines->SaveToFile(WorkingFiles::Network);
     ConvertInputFile(this, cmLoadProject);
 

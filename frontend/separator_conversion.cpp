@@ -1,13 +1,12 @@
 #include "separator_conversion.h"
 
 #include "main_window.h"
+#include "working_files.h"
 
 #include <fstream>
 
 namespace {
 
-const char* const NetworkFileName = "eingabe.dat";
-const char* const ScratchFileName = "ein2.dat";
 
 void ShowOpenFailure() {
     Application->MessageBox("Fehler beim öffnen von Eingabe.dat", "Fehler", MB_ICONSTOP);
@@ -50,36 +49,47 @@ bool ConvertSeparators(std::istream& in, std::ostream& out, ConvertMode mode) {
     return true;
 }
 
-void ConvertInputFile(TForm1* form, ConvertMode mode) {
+bool ConvertInputFile(TForm1* form, ConvertMode mode) {
+    try {
+        WorkingFiles::RefuseUnsafe(WorkingFiles::Network);
+        WorkingFiles::RefuseUnsafe(WorkingFiles::ConversionScratch);
+    } catch (const EFCreateError& e) {
+        Application->ShowException(&e);
+        return false;
+    }
     {
-        std::ifstream in(NetworkFileName, std::ios::binary);
+        std::ifstream in(WorkingFiles::Network, std::ios::binary);
         std::ofstream out;
-        if (in) out.open(ScratchFileName, std::ios::binary | std::ios::trunc);
+        if (in) out.open(WorkingFiles::ConversionScratch, std::ios::binary | std::ios::trunc);
         if (!in || !out) {
             ShowOpenFailure();
-            return;
+            return false;
         }
-        if (!ConvertSeparators(in, out, mode)) return;
+        if (!ConvertSeparators(in, out, mode)) return false;
         out.close();
         if (!out) {
             ShowWriteFailure();
-            return;
+            return false;
         }
         if (in.bad()) {
             // The network file opened but could not be read to its end: a
             // partial copy must not replace it.
             ShowOpenFailure();
-            return;
+            return false;
         }
     }
     // Only a complete copy gets here, so "eingabe.dat" and the project file
     // are replaced by the whole converted text or not at all.
     form->RichEdit1->Hide();
-    form->RichEdit1->Lines->LoadFromFile(ScratchFileName);
+    form->RichEdit1->Lines->LoadFromFile(WorkingFiles::ConversionScratch);
+    // The view now holds network text, whatever file the user last opened
+    // in it: saving it under that file's name would replace the file.
+    form->TextViewHoldsNetwork = true;
     if (mode == cmSaveProject) form->RichEdit1->Lines->SaveToFile(form->SaveDialog2->FileName);
-    form->RichEdit1->Lines->SaveToFile(NetworkFileName);
+    form->RichEdit1->Lines->SaveToFile(WorkingFiles::Network);
     if (mode == cmSaveProject) {
         form->CurrentFileName = form->SaveDialog2->FileName;
         (*form->StatusBar1->Panels)[0]->Text = form->CurrentFileName;
     }
+    return true;
 }

@@ -27,6 +27,8 @@ bool IsDigit(char c);
 bool ConvertSeparators(std::istream& in, std::ostream& out, ConvertMode mode);
 
 // Converts "eingabe.dat" in the working folder. When either file cannot be
-// opened or the copy fails, the user is told and "eingabe.dat" and the
-// project file are left as they were.
-void ConvertInputFile(TForm1* form, ConvertMode mode);
+// opened, something other than a regular file stands under either name, or
+// the copy fails, the user is told, "eingabe.dat" and the project file are
+// left as they were and the result is false: the caller must not go on as
+// if the network had been converted.
+bool ConvertInputFile(TForm1* form, ConvertMode mode);

@@ -7,6 +7,9 @@ namespace {
 // The name a new, never saved text carries; "Speichern" asks for a name
 // while the text still has it.
 const char* const kUnnamedText = "Unbenannt.aus";
+// The name the input commands preset for a project; no dialog chose it, so
+// a file of that name in the working folder is not the user's choice either.
+const char* const kUnnamedProject = "Unbenannt.ein";
 
 // The help the help button opens, looked up in the working folder.
 const char* const kHelpFileName = "KAPLOHELP.hlp";
@@ -24,6 +27,7 @@ void TForm1::Dat(TObject*) {
     PageControl1->Hide();
     RichEdit1->Show();
     RichEdit1->Clear();
+    TextViewHoldsNetwork = false;
     CurrentFileName = kUnnamedText;
     StatusBar1->Panels->Items[0]->Text = CurrentFileName;
     StatusBar1->SimpleText = kUnnamedText;
@@ -37,13 +41,14 @@ void TForm1::DateiOeffnenExecute(TObject*) {
     // A file that cannot be read raises here: the view keeps its text and
     // the document keeps its name.
     RichEdit1->Lines->LoadFromFile(OpenDialog1->FileName);
+    TextViewHoldsNetwork = false;
     CurrentFileName = OpenDialog1->FileName;
     StatusBar1->Panels->Items[0]->Text = CurrentFileName;
     StatusBar1->SimpleText = CurrentFileName;
 }
 
 void TForm1::DateiSpeichernExecute(TObject*) {
-    if (CurrentFileName == kUnnamedText) {
+    if (CurrentFileName == kUnnamedText || CurrentFileName == kUnnamedProject || TextViewHoldsNetwork) {
         DateiSpeichernUnterExecute(nullptr);
         return;
     }
@@ -55,6 +60,8 @@ void TForm1::DateiSpeichernUnterExecute(TObject*) {
     SaveDialog1->InitialDir = ExtractFilePath(CurrentFileName);
     if (!SaveDialog1->Execute()) return;
     RichEdit1->Lines->SaveToFile(SaveDialog1->FileName);
+    // The text is now that file's own, and "Speichern" may write it there.
+    TextViewHoldsNetwork = false;
     // Only panel 0 learns the new name; the bar shows the simple text, which
     // keeps the previous one.
     CurrentFileName = SaveDialog1->FileName;

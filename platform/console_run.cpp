@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <string>
+
 namespace {
 
 class ConsoleWindow : public QWidget {
@@ -33,12 +35,26 @@ public:
     }
 
     void AppendOutput(const QByteArray& bytes) {
+        if (bytes.isEmpty()) return;
+        keyAfterLastOutput_ = false;
         output_->moveCursor(QTextCursor::End);
         output_->insertPlainText(QString::fromStdString(Cp1252ToUtf8(std::string_view(bytes.data(), bytes.size()))));
         output_->moveCursor(QTextCursor::End);
     }
 
     QString Output() const { return output_->toPlainText(); }
+
+    // Whether the user pressed a key after the program's last output: a
+    // program that waited for a key has had its answer already.
+    bool KeyAfterLastOutput() const { return keyAfterLastOutput_; }
+
+    // Keeps the window open on a program that has ended until a key is
+    // pressed or the window is closed.
+    void WaitForKey(QEventLoop& loop) {
+        waitingLoop_ = &loop;
+        loop.exec();
+        waitingLoop_ = nullptr;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -53,6 +69,10 @@ protected:
             default:
                 break;
         }
+        if (waitingLoop_) {
+            waitingLoop_->quit();
+            return;
+        }
         const std::string text = Utf8ToCp1252(event->text().toStdString());
         HandKeyToProgram(text.empty() ? '\r' : text.front());
     }
@@ -64,18 +84,31 @@ protected:
             HandKeyToProgram('\r');
             event->ignore();
         } else {
+            if (waitingLoop_) waitingLoop_->quit();
             event->accept();
         }
     }
 
 private:
     void HandKeyToProgram(char key) {
-        if (process_.state() == QProcess::Running) process_.write(&key, 1);
+        if (process_.state() != QProcess::Running) return;
+        process_.write(&key, 1);
+        keyAfterLastOutput_ = true;
     }
 
     QProcess& process_;
     QPlainTextEdit* output_;
+    bool keyAfterLastOutput_ = false;
+    QEventLoop* waitingLoop_ = nullptr;
 };
+
+QByteArray EndOfFailedRun(const QProcess& process) {
+    const std::string how = process.exitStatus() == QProcess::NormalExit
+                                ? "mit dem Status " + std::to_string(process.exitCode()) + " beendet"
+                                : std::string("abgebrochen");
+    return QByteArray::fromStdString(Utf8ToCp1252("\n*** Das Programm wurde " + how +
+                                                  ".\n*** Bitte eine beliebige Taste drücken.\n"));
+}
 
 }  // namespace
 
@@ -100,6 +133,14 @@ int RunProgramInConsole(const ProgramRun& run) {
     window.activateWindow();
     window.setFocus();
     if (process.state() != QProcess::NotRunning) loop.exec();
+    window.AppendOutput(process.readAllStandardOutput());
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    // A failed run leaves its window open so that its messages can be read,
+    // unless the program itself waited for a key after its last words.
+    if (status != 0 && !window.KeyAfterLastOutput() && window.isVisible()) {
+        window.AppendOutput(EndOfFailedRun(process));
+        window.WaitForKey(loop);
+    }
     window.hide();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return status;
 }

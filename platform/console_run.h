@@ -7,6 +7,10 @@
 // program ends. A key pressed in that window is written to the program's
 // standard input, so a program that waits for a key (reading one byte) goes
 // on once the user has pressed one; closing the window counts as a key.
+// When the program ends with a status other than 0 or crashes, the window
+// stays open with its output and a line asking for a key, until a key is
+// pressed or the window is closed - unless the user has already pressed a
+// key after the program's last output (the program waited for it itself).
 #pragma once
 
 #include "interaction.h"

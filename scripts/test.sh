@@ -8,5 +8,5 @@ export QT_QPA_PLATFORM=offscreen
 "$here/scripts/build.sh" "$here/build/release"
 ctest --test-dir "$here/build/release" --output-on-failure --timeout 300 -j "$(nproc)"
 "$here/scripts/build.sh" "$here/build/sanitize" -DKAPLO_SANITIZE=ON -DKAPLO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build/sanitize" --output-on-failure --timeout 300 -j "$(nproc)"

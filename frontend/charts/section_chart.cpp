@@ -128,9 +128,11 @@ void TForm3::Button1Click(TObject*) {
     const float H = static_cast<float>(client.Bottom - client.Top);
     const float x0 = L + 0.2 * W;
     const float y0 = B - 0.2 * H;
-    // Every head lies within the size of the largest one, so these positions
-    // stay within a few client heights and widths of the window.
-    auto Y = [&](double v) { return y0 - ((H / big) * 0.8) * v; };
+    // Every head lies within the size of the largest one, so v / big is
+    // between -1 and 1 and the positions stay within a few client heights
+    // and widths of the window. Dividing the head first keeps a tiny largest
+    // head from making the scale H / big infinite.
+    auto Y = [&](double v) { return y0 - (H * 0.8) * (v / big); };
     auto X = [&](int i) { return x0 + ((W / n) * 0.8) * i; };
     auto trunc = [](double v) { return static_cast<int>(v); };
 

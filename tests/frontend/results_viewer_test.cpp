@@ -3,6 +3,7 @@
 #include "solver_program.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,14 @@ protected:
         return program.string();
     }
 
+    // A report of an earlier run, written well before this one, so that a
+    // run that rewrites it can be told apart even by a coarse file clock.
+    void WriteEarlierReport(const std::string& text) {
+        WriteWorkingFile("ausgabe.aus", text);
+        std::filesystem::last_write_time(workDir / "ausgabe.aus",
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
     // The user reads the viewer and closes it without saving.
     void CloseViewerWithoutSaving(std::string* shownText) {
         ui.messageBoxAnswers.push_back(IDNO);
@@ -157,7 +166,7 @@ TEST_F(SolverRunTest, RunsTheSolverBesideTheProgramInTheWorkingFolderAndShowsIts
     setenv("PATH", (workDir / "pfad").c_str(), 1);
     Application->ExeName = (workDir / "programm" / "kaplo1").string();
     WriteWorkingFile("eingabe.dat", "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n\r\n0\t99,5\t---\t---\t---\t\r\n");
-    WriteWorkingFile("ausgabe.aus", "alter Bericht\r\n");
+    WriteEarlierReport("alter Bericht\r\n");
     ui.onRunProgram = [this](const ProgramRun& run) {
         // The solver sees the network with decimal points.
         EXPECT_NE(ReadWorkingFile("eingabe.dat").find("99.5"), std::string::npos);
@@ -188,16 +197,84 @@ TEST_F(SolverRunTest, ASolverInTheWorkingFolderIsNeverRun) {
     WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n");
     WriteWorkingFile("ausgabe.aus", "alter Bericht\r\n");
     ui.messageBoxAnswers.push_back(IDOK);
+
+    Form1->Action4->Execute();
+
+    EXPECT_TRUE(ui.programRuns.empty());
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_NE(ui.messageBoxes[0].text.find("tovikal"), std::string::npos) << ui.messageBoxes[0].text;
+    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
+    EXPECT_TRUE(ui.modalForms.empty()) << "no calculation ran, so no report is shown";
+}
+
+// A conversion that failed leaves commas in the network file, which the
+// solver would read as other numbers: the command ends after its message.
+TEST_F(SolverRunTest, NoSolverRunsAfterAFailedConversion) {
+    Application->ExeName = PlantProgram(workDir / "programm");
+    const std::string network = "1\t1\t2\t0\t1\r\n\r\n1\t0\t1\t100,5\t150\t0,1\t\r\n";
+    WriteWorkingFile("eingabe.dat", network);
+    WriteWorkingFile("ausgabe.aus", "alter Bericht\r\n");
+    std::filesystem::create_directory(workDir / "ein2.dat");
+    ui.messageBoxAnswers.push_back(IDOK);
+
+    Form1->Action4->Execute();
+
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim öffnen von Eingabe.dat");
+    EXPECT_TRUE(ui.programRuns.empty());
+    EXPECT_TRUE(ui.modalForms.empty());
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), network);
+}
+
+// A run that left no report of its own shows none: neither a missing one
+// nor the earlier run's, which would pass for this run's result.
+TEST_F(SolverRunTest, ARunThatWroteNoReportShowsAStopBoxInsteadOfTheViewer) {
+    struct Case {
+        const char* name;
+        bool earlierReport;
+        int status;
+    };
+    for (const Case& c : {Case{"no report at all", false, 0}, Case{"the earlier report untouched", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        ui.messageBoxes.clear();
+        ui.programRuns.clear();
+        std::filesystem::remove(workDir / "ausgabe.aus");
+        Application->ExeName = PlantProgram(workDir / "programm");
+        WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n");
+        if (c.earlierReport) WriteEarlierReport("alter Bericht\r\n");
+        ui.onRunProgram = [&c](const ProgramRun&) { return c.status; };
+        ui.messageBoxAnswers.push_back(IDOK);
+
+        Form1->Action4->Execute();
+
+        EXPECT_EQ(ui.programRuns.size(), 1u);
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(ui.messageBoxes[0].text,
+                  "Die Berechnung hat keinen Bericht ausgabe.aus geschrieben.\nEs gibt keine Ergebnisse zum Anzeigen.");
+        EXPECT_EQ(ui.messageBoxes[0].caption, "Fehler");
+        EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
+        EXPECT_TRUE(ui.modalForms.empty());
+        EXPECT_EQ(ReadWorkingFile("ausgabe.aus"), c.earlierReport ? "alter Bericht\r\n" : "");
+    }
+}
+
+// Two runs of the same network write the same text: the second report is
+// still this run's and is shown.
+TEST_F(SolverRunTest, AReportRewrittenWithTheSameTextIsShown) {
+    Application->ExeName = PlantProgram(workDir / "programm");
+    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n");
+    WriteEarlierReport("Bericht\r\n");
+    ui.onRunProgram = [this](const ProgramRun&) {
+        std::ofstream(workDir / "ausgabe.aus", std::ios::binary | std::ios::trunc) << "Bericht\r\n";
+        return 0;
+    };
     std::string shown;
     CloseViewerWithoutSaving(&shown);
 
     Form1->Action4->Execute();
 
-    EXPECT_TRUE(ui.programRuns.empty());
-    ASSERT_EQ(ui.messageBoxes.size(), 2u);
-    EXPECT_NE(ui.messageBoxes[0].text.find("tovikal"), std::string::npos) << ui.messageBoxes[0].text;
-    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
-    EXPECT_EQ(shown, "alter Bericht\r\n") << "the viewer still opens on the report that is there";
+    EXPECT_EQ(shown, "Bericht\r\n");
+    EXPECT_EQ(ui.messageBoxes.size(), 1u) << "only the save question";
 }
 
 TEST_F(SolverRunTest, TheSearchPathIsUsedWhenNoSolverIsBesideTheProgram) {

@@ -88,6 +88,20 @@ TEST_F(SectionChartTest, NegativeHeads) {
     EXPECT_EQ(drawn[8], (Step{D, 249, 121}));
 }
 
+// A largest head so small that the window height divided by it is no
+// longer a number: the heads are scaled by their ratio to the largest one,
+// so every pixel is where the worked example's rules put it.
+TEST_F(SectionChartTest, TinyHeads) {
+    WriteWorkingFile("graphein.dat", "2\n \n 1e-307\n 5e-308");
+    Form3->Button1->Click();
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    const std::vector<Step> expected = {
+        {M, 41, 242}, {D, 394, 121}, {M, 41, 257}, {D, 394, 257}, {M, 41, 272},
+        {D, 394, 272}, {M, 83, 242}, {D, 83, 0},   {D, 249, 121}, {D, 249, 242},
+    };
+    EXPECT_EQ(Drawn(), expected);
+}
+
 TEST_F(SectionChartTest, MissingFile) {
     ui.messageBoxAnswers.push_back(IDOK);
     Form3->Button1->Click();

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,13 +115,14 @@ class ConvertInputFileTest : public FrontEndTest {};
 TEST_F(ConvertInputFileTest, CalculationConvertsTheNetworkFileThroughTheScratchCopy) {
     WriteWorkingFile("eingabe.dat", "1\t1\t0\t0\t0\r\n\r\n1\t0\t1\t100,5\t150\t0,1\t\r\n");
     Form1->RichEdit1->Show();
-    ConvertInputFile(Form1, cmCalculate);
+    EXPECT_TRUE(ConvertInputFile(Form1, cmCalculate));
     const std::string converted = "1\t1\t0\t0\t0\r\n\r\n1\t0\t1\t100.5\t150\t0.1\t\r\n";
     EXPECT_EQ(ReadWorkingFile("eingabe.dat"), converted);
     EXPECT_EQ(ReadWorkingFile("ein2.dat"), converted);
     EXPECT_FALSE(Form1->RichEdit1->Visible);
     ASSERT_EQ(Form1->RichEdit1->Lines->Count(), 3);
     EXPECT_EQ(Form1->RichEdit1->Lines->operator[](2), "1\t0\t1\t100.5\t150\t0.1\t");
+    EXPECT_TRUE(Form1->TextViewHoldsNetwork) << "the view now holds network text";
     EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
@@ -165,7 +167,7 @@ TEST_F(ConvertInputFileTest, AnEmptyNetworkFileStaysEmpty) {
 TEST_F(ConvertInputFileTest, AMissingNetworkFileIsReportedAndNothingIsWritten) {
     ui.messageBoxAnswers = {IDOK};
     Form1->SaveDialog2->FileName = (workDir / "netz.ein").string();
-    ConvertInputFile(Form1, cmSaveProject);
+    EXPECT_FALSE(ConvertInputFile(Form1, cmSaveProject));
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim öffnen von Eingabe.dat");
     EXPECT_EQ(ui.messageBoxes[0].caption, "Fehler");
@@ -181,7 +183,7 @@ TEST_F(ConvertInputFileTest, AScratchCopyThatCannotBeOpenedLeavesTheFilesAsTheyW
     WriteWorkingFile("netz.ein", "alt");
     std::filesystem::create_directory(workDir / "ein2.dat");
     Form1->SaveDialog2->FileName = (workDir / "netz.ein").string();
-    ConvertInputFile(Form1, cmSaveProject);
+    EXPECT_FALSE(ConvertInputFile(Form1, cmSaveProject));
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim öffnen von Eingabe.dat");
     EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t0\t0\t0\r\n12,5\r\n");
@@ -189,15 +191,47 @@ TEST_F(ConvertInputFileTest, AScratchCopyThatCannotBeOpenedLeavesTheFilesAsTheyW
     EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
 }
 
-TEST_F(ConvertInputFileTest, AScratchCopyThatCannotBeWrittenLeavesTheNetworkFileAsItWas) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    ui.messageBoxAnswers = {IDOK};
-    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n12,5\r\n");
-    std::filesystem::create_symlink("/dev/full", workDir / "ein2.dat");
-    ConvertInputFile(Form1, cmCalculate);
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, "Fehler beim schreiben in ein2");
-    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t0\t0\t0\r\n12,5\r\n");
+// A link or a pipe planted under either working name is refused before
+// anything is read or written: what a link points to stays untouched.
+TEST_F(ConvertInputFileTest, APlantedLinkOrPipeIsRefusedAndItsTargetStaysUntouched) {
+    struct Case {
+        const char* name;
+        enum { LinkToFile, DanglingLink, Pipe } what;
+    };
+    const Case cases[] = {
+        {"ein2.dat", Case::LinkToFile},    {"eingabe.dat", Case::LinkToFile}, {"ein2.dat", Case::DanglingLink},
+        {"eingabe.dat", Case::DanglingLink}, {"ein2.dat", Case::Pipe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.what));
+        std::filesystem::remove_all(workDir / "eingabe.dat");
+        std::filesystem::remove_all(workDir / "ein2.dat");
+        std::filesystem::remove_all(workDir / "ziel.ein");
+        ui.exceptions.clear();
+        const bool scratchPlanted = std::string(c.name) == "ein2.dat";
+        if (scratchPlanted) {
+            WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n12,5\r\n");
+        }
+        WriteWorkingFile("ziel.ein", "Projekt des Benutzers\r\n");
+        const auto planted = workDir / c.name;
+        if (c.what == Case::LinkToFile) std::filesystem::create_symlink(workDir / "ziel.ein", planted);
+        if (c.what == Case::DanglingLink) std::filesystem::create_symlink(workDir / "fehlt.ein", planted);
+        if (c.what == Case::Pipe) {
+            ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+        }
+
+        EXPECT_FALSE(ConvertInputFile(Form1, cmCalculate));
+
+        ASSERT_EQ(ui.exceptions.size(), 1u);
+        EXPECT_EQ(ui.exceptions[0], std::string("Datei ") + c.name + " kann nicht erstellt werden");
+        EXPECT_TRUE(ui.messageBoxes.empty());
+        EXPECT_EQ(ReadWorkingFile("ziel.ein"), "Projekt des Benutzers\r\n");
+        EXPECT_FALSE(std::filesystem::exists(workDir / "fehlt.ein"));
+        if (scratchPlanted) {
+            EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t0\t0\t0\r\n12,5\r\n");
+        }
+        EXPECT_FALSE(Form1->TextViewHoldsNetwork);
+    }
 }
 
 }  // namespace

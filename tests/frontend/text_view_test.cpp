@@ -1,6 +1,7 @@
 #include "frontend_fixture.h"
 
 #include "about_box.h"
+#include "separator_conversion.h"
 
 #include <string>
 #include <vector>
@@ -143,15 +144,51 @@ TEST_F(FrontEndTest, SavingWhereNoFileCanBeCreatedShowsTheErrorAndKeepsTheName) 
     EXPECT_EQ(Panel0(Form1), "Unbenannt.aus");
 }
 
-TEST_F(FrontEndTest, SpeichernAfterProjektNeuWritesTheUnnamedProjectFile) {
+// "Unbenannt.ein" is a preset no dialog chose: a project saved under that
+// name in the working folder is not replaced without asking.
+TEST_F(FrontEndTest, SpeichernAfterProjektNeuAsksForTheName) {
+    WriteWorkingFile("Unbenannt.ein", "gespeichertes Projekt\r\n");
     Form1->DateiNeu->Execute();
     Form1->RichEdit1->Lines->Add("Text");
     Form1->ProjektNeu->Execute();
+    ui.fileDialogAnswers.push_back(std::nullopt);
 
     Form1->Speichern1->Click();
 
-    EXPECT_TRUE(ui.fileDialogs.empty());
-    EXPECT_EQ(ReadWorkingFile("Unbenannt.ein"), "Text\r\n");
+    ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    EXPECT_TRUE(ui.fileDialogs[0].save);
+    EXPECT_EQ(ui.fileDialogs[0].fileName, "Unbenannt.ein");
+    EXPECT_EQ(ReadWorkingFile("Unbenannt.ein"), "gespeichertes Projekt\r\n");
+}
+
+// A conversion puts network text into the view while the name still is
+// that of the file opened before: "Speichern", from the menu and from the
+// tool button, asks for a name rather than writing the network over it.
+TEST_F(FrontEndTest, SpeichernAfterAConversionAsksForTheName) {
+    WriteWorkingFile("bericht.aus", "Bericht\r\n");
+    const std::string report = (workDir / "bericht.aus").string();
+    ui.fileDialogAnswers.push_back(report);
+    Form1->DateiOeffnen->Execute();
+    WriteWorkingFile("eingabe.dat", "1\t0\t0\t0\t0\r\n");
+    ASSERT_TRUE(ConvertInputFile(Form1, cmCalculate));
+    ASSERT_EQ(Form1->CurrentFileName, report);
+
+    ui.fileDialogAnswers = {std::nullopt, std::nullopt};
+    Form1->Speichern1->Click();
+    Form1->ToolButton3->Click();
+    ASSERT_EQ(ui.fileDialogs.size(), 3u);
+    EXPECT_TRUE(ui.fileDialogs[1].save);
+    EXPECT_TRUE(ui.fileDialogs[2].save);
+    EXPECT_EQ(ReadWorkingFile("bericht.aus"), "Bericht\r\n");
+
+    // Saved under a chosen name, the text is that file's: "Speichern" writes
+    // there again without asking.
+    ui.fileDialogAnswers.push_back((workDir / "netz.dat").string());
+    Form1->Speichern1->Click();
+    Form1->ToolButton3->Click();
+    EXPECT_EQ(ui.fileDialogs.size(), 4u);
+    EXPECT_EQ(ReadWorkingFile("netz.dat"), "1\t0\t0\t0\t0\r\n");
+    EXPECT_EQ(ReadWorkingFile("bericht.aus"), "Bericht\r\n");
 }
 
 TEST_F(FrontEndTest, SpeichernUnterOpensInTheFolderOfTheCurrentFile) {

@@ -78,6 +78,39 @@ TEST_F(ConsoleRunTest, AProgramWaitingForAKeyGetsTheKeyPressedInTheConsoleWindow
     EXPECT_EQ(ConsoleWindow(), nullptr) << "the window closes when the program ends";
 }
 
+// A program that fails without waiting leaves its window open on its
+// output and a line asking for a key; a key or closing the window ends it.
+TEST_F(ConsoleRunTest, AFailedProgramKeepsItsWindowOpenUntilAKeyOrClose) {
+    for (const bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing ? "closed" : "key");
+        const std::string program = Program("printf '***Zuviele Knoten***'\nexit 2\n");
+        QString shown;
+        QTimer watcher;
+        const auto started = std::chrono::steady_clock::now();
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget* window = ConsoleWindow();
+            if (!window) return;
+            shown = window->findChild<QPlainTextEdit*>()->toPlainText();
+            const bool timedOut = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
+            if (!shown.contains("Taste") && !timedOut) return;
+            watcher.stop();
+            if (byClosing) {
+                window->close();
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+                QCoreApplication::sendEvent(window, &press);
+            }
+        });
+        watcher.start(20);
+
+        EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 2);
+        EXPECT_TRUE(shown.startsWith("***Zuviele Knoten***")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("Das Programm wurde mit dem Status 2 beendet.\n*** Bitte eine beliebige Taste drücken."))
+            << shown.toStdString();
+        EXPECT_EQ(ConsoleWindow(), nullptr);
+    }
+}
+
 TEST_F(ConsoleRunTest, AProgramThatEndsByItselfClosesItsWindow) {
     const std::string program = Program("printf '\\n\\n'\nexit 0\n");
     EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 0);
