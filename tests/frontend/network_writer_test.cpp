@@ -158,6 +158,14 @@ const CountCase kCountCases[] = {
          for (int r = 1; r <= 6; ++r) f->StringGrid3->Cells[2][r] = heads[r - 1];
      },
      "1\t0\t6\t0\t1"},
+    // Rows below the gap that ends the node table are not part of the file,
+    // so their known heads are not counted either.
+    {"KnownHeadsBelowTheNodeTableAreNotCounted",
+     [](TForm1* f) {
+         FillNodes(f, 5, "100");
+         f->StringGrid3->Cells[1][3] = " ";
+     },
+     "1\t0\t2\t0\t2"},
 };
 
 class WriterCounts : public NetworkWriterTest, public ::testing::WithParamInterface<CountCase> {};
@@ -305,6 +313,20 @@ TEST_F(NetworkWriterTest, ANetworkFileThatCannotBeCreatedIsReportedWithoutProjec
     EXPECT_NE(ui.messageBoxes[0].text.find("eingabe.dat"), std::string::npos);
     EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP);
     EXPECT_TRUE(ui.exceptions.empty());
+    EXPECT_TRUE(ui.fileDialogs.empty());
+}
+
+// A link planted as "eingabe.dat" is refused before anything is written;
+// the file it points to keeps its content and no project dialog follows.
+TEST_F(NetworkWriterTest, ALinkInPlaceOfTheNetworkFileIsRefusedAndItsTargetStaysUntouched) {
+    WriteWorkingFile("netz.ein", "Projekt\r\n");
+    std::filesystem::create_symlink(workDir / "netz.ein", workDir / "eingabe.dat");
+    EnterExampleNetwork();
+    Form1->Fertigstellen->Click();
+    ASSERT_EQ(ui.exceptions.size(), 1u);
+    EXPECT_EQ(ui.exceptions[0], "Datei eingabe.dat kann nicht erstellt werden");
+    EXPECT_EQ(ReadWorkingFile("netz.ein"), "Projekt\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(workDir / "eingabe.dat"));
     EXPECT_TRUE(ui.fileDialogs.empty());
 }
 

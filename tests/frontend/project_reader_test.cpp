@@ -110,6 +110,34 @@ TEST_F(ProjectReaderTest, AMissingProjectFileIsShownAndChangesNothing) {
     EXPECT_EQ(Form1->CurrentFileName, "Unbenannt.ein");
 }
 
+// A smaller project opened over a larger one leaves none of the larger
+// one's rows behind: the grids are emptied before they are filled.
+TEST_F(ProjectReaderTest, ASmallerProjectLeavesNoRowsOfTheLargerOne) {
+    OpenProject(kProject);
+    ASSERT_EQ(Row(Form1->StringGrid1, 2)[0], "2");
+    OpenProject("1\t1\t1\t0\t1\r\n1\t0\t0\t5\t5\t5\t\r\n0\t80\t---\t---\t---\t\r\n");
+    const Cells emptyPipe(6, " "), emptyPumpRow(8, " "), emptyNode(5, " ");
+    EXPECT_EQ(Row(Form1->StringGrid1, 1), (Cells{"1", "0", "0", "5", "5", "5"}));
+    EXPECT_EQ(Row(Form1->StringGrid1, 2), emptyPipe);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(Row(Form1->StringGrid2, r), emptyPumpRow) << "pump row " << r;
+    EXPECT_EQ(Row(Form1->StringGrid3, 1), (Cells{"0", "80", "---", "---", "---"}));
+    EXPECT_EQ(Row(Form1->StringGrid3, 2), emptyNode);
+}
+
+// A link planted as "eingabe.dat" is refused before the project's text is
+// written there; the file it points to and the grids stay as they were.
+TEST_F(ProjectReaderTest, ALinkInPlaceOfTheNetworkFileIsRefused) {
+    WriteWorkingFile("fremd.dat", "fremd\r\n");
+    std::filesystem::create_symlink(workDir / "fremd.dat", workDir / "eingabe.dat");
+    Form1->StringGrid1->Cells[1][1] = "7";
+    OpenProject(kProject);
+    ASSERT_EQ(ui.exceptions.size(), 1u);
+    EXPECT_EQ(ui.exceptions[0], "Datei eingabe.dat kann nicht erstellt werden");
+    EXPECT_EQ(ReadWorkingFile("fremd.dat"), "fremd\r\n");
+    EXPECT_FALSE(std::filesystem::exists(workDir / "ein2.dat"));
+    EXPECT_EQ(Form1->StringGrid1->Cells[1][1].Get(), "7");
+}
+
 TEST_F(ProjectReaderTest, ACountThatIsNoNumberEndsTheReadingAtItsTable) {
     OpenProject("1\t1\tx\t0\t0\r\n1\t0\t1\t5\t5\t5\t\r\n");
     ASSERT_EQ(ui.exceptions.size(), 1u);

@@ -1,6 +1,9 @@
 // The search dialog and the way the pages use it.
 #include "page_test_support.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <memory>
 
 namespace {
@@ -49,15 +52,28 @@ TEST_F(SearchDialogTest, OkHandsTheTextUnchangedToTheFieldOfTheAskingPage) {
     }
 }
 
+// Keys arrive by the field's typing helper and as the key events a real
+// keyboard sends to the focused field; both must act alike.
 TEST_F(SearchDialogTest, EnterActsAsOkAndEscapeLeavesTheDialogOpen) {
-    auto dialog = std::make_unique<TForm2>(Application);
-    dialog->Label1->Caption = "KnotenNr.:";
-    dialog->Edit1->TypeChar('4');
-    dialog->Edit1->TypeChar(27);
-    EXPECT_EQ(dialog->ModalResult.Get(), mrNone);
-    dialog->Edit1->TypeChar('\r');
-    EXPECT_EQ(dialog->ModalResult.Get(), mrOk);
-    EXPECT_EQ(Form1->Knotnum->Text.str().substr(0, 1), "4");
+    for (const bool realKeys : {false, true}) {
+        SCOPED_TRACE(realKeys ? "key events" : "typing helper");
+        Form1->Knotnum->Text = "";
+        auto dialog = std::make_unique<TForm2>(Application);
+        dialog->Label1->Caption = "KnotenNr.:";
+        dialog->Show();
+        auto press = [&](Qt::Key key, char typed) {
+            if (!realKeys) return dialog->Edit1->TypeChar(typed);
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(typed)));
+            QCoreApplication::sendEvent(dialog->Edit1->Widget(), &event);
+        };
+        press(Qt::Key_4, '4');
+        press(Qt::Key_Escape, 27);
+        EXPECT_EQ(dialog->ModalResult.Get(), mrNone);
+        EXPECT_EQ(dialog->Edit1->Text.str(), "4");
+        press(Qt::Key_Return, '\r');
+        EXPECT_EQ(dialog->ModalResult.Get(), mrOk);
+        EXPECT_EQ(Form1->Knotnum->Text.str().substr(0, 1), "4");
+    }
 }
 
 TEST_F(SearchDialogTest, AbbrechenEndsWithCancelAndWritesNothing) {

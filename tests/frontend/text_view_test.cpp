@@ -3,6 +3,9 @@
 #include "about_box.h"
 #include "separator_conversion.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <string>
 #include <vector>
 
@@ -230,6 +233,27 @@ TEST_F(FrontEndTest, HelpButtonNamesAMissingHelpFileInAStopBox) {
     EXPECT_NE(ui.messageBoxes[0].text.find("KAPLOHELP.hlp"), std::string::npos) << ui.messageBoxes[0].text;
     EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP | MB_OK);
     EXPECT_EQ(Application->HelpFile, "KAPLOHELP.hlp");
+}
+
+// Real key events on the shown about box: Escape is no key of this box,
+// Enter presses its default button "OK".
+TEST_F(FrontEndTest, EnterClosesTheAboutBoxAndEscapeDoesNot) {
+    AboutBox1 = new TAboutBox1(Application);
+    ui.modalScripts.push_back([](TForm& form) {
+        auto press = [&form](Qt::Key key, const QString& text) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(form.Widget(), &event);
+        };
+        press(Qt::Key_Escape, "\x1b");
+        EXPECT_EQ(form.ModalResult.Get(), mrNone);
+        EXPECT_TRUE(form.Visible);
+        press(Qt::Key_Return, "\r");
+        EXPECT_EQ(form.ModalResult.Get(), mrOk);
+        return form.ModalResult.Get();
+    });
+    Form1->Info1->Click();
+    EXPECT_EQ(ui.modalForms.size(), 1u);
+    EXPECT_FALSE(AboutBox1->Visible);
 }
 
 TEST_F(FrontEndTest, InfoShowsTheSameAboutBoxModallyEachTime) {
