@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -46,7 +47,31 @@ protected:
         return nullptr;
     }
 
+    // The user watches the console window: once it asks for a key (or after
+    // 20 s), act answers on the window; shown keeps its text at that moment.
+    void AnswerWhenAsked(std::function<void(QWidget*)> act) {
+        const auto started = std::chrono::steady_clock::now();
+        QObject::disconnect(&watcher, &QTimer::timeout, nullptr, nullptr);  // the previous answer
+        QObject::connect(&watcher, &QTimer::timeout, [this, started, act] {
+            QWidget* window = ConsoleWindow();
+            if (!window) return;
+            shown = window->findChild<QPlainTextEdit*>()->toPlainText();
+            const bool timedOut = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
+            if (!shown.contains("Taste") && !timedOut) return;
+            watcher.stop();
+            act(window);
+        });
+        watcher.start(20);
+    }
+
+    static void Press(QWidget* window, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+    }
+
     std::filesystem::path folder;
+    QTimer watcher;
+    QString shown;
 };
 
 TEST_F(ConsoleRunTest, AProgramWaitingForAKeyGetsTheKeyPressedInTheConsoleWindow) {
@@ -54,22 +79,11 @@ TEST_F(ConsoleRunTest, AProgramWaitingForAKeyGetsTheKeyPressedInTheConsoleWindow
         "printf 'Druecken Sie eine beliebige Taste um fortzufahren.\\n'\n"
         "dd bs=1 count=1 of=taste.txt 2>/dev/null\n"
         "exit 3\n");
-    QString shown;
     bool modal = false;
-    QTimer watcher;
-    const auto started = std::chrono::steady_clock::now();
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        QWidget* window = ConsoleWindow();
-        if (!window) return;
-        shown = window->findChild<QPlainTextEdit*>()->toPlainText();
-        const bool timedOut = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
-        if (!shown.contains("Taste") && !timedOut) return;
+    AnswerWhenAsked([&modal](QWidget* window) {
         modal = window->windowModality() == Qt::ApplicationModal;
-        watcher.stop();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-        QCoreApplication::sendEvent(window, &press);
+        Press(window, Qt::Key_X, "x");
     });
-    watcher.start(20);
 
     EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 3);
     EXPECT_TRUE(shown.contains("Druecken Sie eine beliebige Taste")) << shown.toStdString();
@@ -84,24 +98,10 @@ TEST_F(ConsoleRunTest, AFailedProgramKeepsItsWindowOpenUntilAKeyOrClose) {
     for (const bool byClosing : {false, true}) {
         SCOPED_TRACE(byClosing ? "closed" : "key");
         const std::string program = Program("printf '***Zuviele Knoten***'\nexit 2\n");
-        QString shown;
-        QTimer watcher;
-        const auto started = std::chrono::steady_clock::now();
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            QWidget* window = ConsoleWindow();
-            if (!window) return;
-            shown = window->findChild<QPlainTextEdit*>()->toPlainText();
-            const bool timedOut = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
-            if (!shown.contains("Taste") && !timedOut) return;
-            watcher.stop();
-            if (byClosing) {
-                window->close();
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-                QCoreApplication::sendEvent(window, &press);
-            }
+        AnswerWhenAsked([byClosing](QWidget* window) {
+            if (byClosing) window->close();
+            else Press(window, Qt::Key_Space, " ");
         });
-        watcher.start(20);
 
         EXPECT_EQ(RunProgramInConsole(ProgramRun{program, folder.string()}), 2);
         EXPECT_TRUE(shown.startsWith("***Zuviele Knoten***")) << shown.toStdString();
