@@ -7,7 +7,6 @@
 
 namespace {
 
-
 void ShowOpenFailure() {
     Application->MessageBox("Fehler beim öffnen von Eingabe.dat", "Fehler", MB_ICONSTOP);
 }
