@@ -1,10 +1,7 @@
 #include "driver.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <new>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "console.h"
@@ -20,40 +17,53 @@ namespace tovikal {
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+std::string CreationFailure(const char* path) {
+    return Format("***  Abbruch: Datei %s kann nicht erstellt werden", path);
+}
+
+// The whole network file; a missing or unreadable one is an input error,
+// so that no report of an earlier run passes for the result of this one.
+std::string ReadNetworkFile(const char* path) {
+    const std::string failure = Format("Eingabefehler: Datei %s fehlt oder kann nicht gelesen werden!", path);
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) throw InputError(failure);
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) throw InputError(failure);
+    return text;
 }
 
 // The calculation proper; stops leave by exception.
-void Calculate(const std::string& networkText) {
-    NetworkState state;
-    WordReader words(networkText);
-    if (!ReadHeader(state, words)) return;
-    InitProfile(state);
-    AllocateNetworkArrays(state);
-    ReadNetwork(state, words, ReportFileName);
+void Calculate() {
+    NetworkState state = ParseNetwork(ReadNetworkFile(NetworkFileName));
+    if (state.RunFlag != 1) return;  // nothing to compute, no file touched
+    if (!WriteTextFile(ReportFileName, FormatInputEcho(state))) throw OutputFileError(CreationFailure(ReportFileName));
     PrepareIteration(state);
     Iterate(state);
     WriteResults(state, ReportFileName);
     WriteSectionFile(state, SectionFileName);
+    if (state.Unsettled) ConsoleWrite(NotSettledWarning());
 }
 
 }  // namespace
 
 int RunTovikal() {
-    const std::optional<std::string> networkText = ReadWholeFile(NetworkFileName);
     try {
-        if (networkText) Calculate(*networkText);
+        Calculate();
     } catch (const NodeOrderStop& stop) {
-        WriteTextFile(ReportFileName, stop.what());
+        if (!WriteTextFile(ReportFileName, stop.what())) {
+            ConsoleWrite(CreationFailure(ReportFileName) + "\n");
+            return ExitFailure;
+        }
         return ExitNormal;
     } catch (const InputError& error) {
         ConsoleWrite(std::string(error.what()) + "\n");
-        WriteTextFile(ReportFileName, std::string(error.what()) + "\n");
+        if (!WriteTextFile(ReportFileName, std::string(error.what()) + "\n"))
+            ConsoleWrite(CreationFailure(ReportFileName) + "\n");
         return ExitFailure;
     } catch (const TooManyNodes&) {
         ConsoleWrite("***Zuviele Knoten***");

@@ -1,7 +1,9 @@
 #include "iteration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "profile_matrix.h"
 
@@ -34,6 +36,36 @@ bool UpdatePumpFlows(NetworkState& state) {
         allPassed = RelaxFlow(pump.Flow, pump.NewFlow) && allPassed;
     }
     return allPassed;
+}
+
+std::vector<double> WorkingFlows(const NetworkState& state) {
+    std::vector<double> flows;
+    flows.reserve(state.Pipes.size() + state.Pumps.size());
+    for (const PipeRecord& pipe : state.Pipes) flows.push_back(pipe.Flow);
+    for (const PumpRecord& pump : state.Pumps) flows.push_back(pump.Flow);
+    return flows;
+}
+
+// True when the element failed the flow test of the pass with more than a
+// rounding error of the heads between its working and its new flow.
+bool MovedBeyondNoise(double flowBefore, double newFlow, double conductance, double headNoise) {
+    double flow = flowBefore;
+    if (RelaxFlow(flow, newFlow)) return false;
+    return std::fabs(flowBefore - newFlow) > conductance * CubicMetresToLitres * headNoise;
+}
+
+// Whether the last pass, begun with the working flows `before`, moved any
+// element by more than rounding noise.
+bool MovedBeyondNoise(const NetworkState& state, const std::vector<double>& before) {
+    double largestHead = 0;
+    for (double head : state.NodeHead) largestHead = std::max(largestHead, std::fabs(head));
+    const double headNoise = HeadNoiseShare * largestHead;
+    std::size_t k = 0;
+    for (const PipeRecord& pipe : state.Pipes)
+        if (MovedBeyondNoise(before[k++], pipe.NewFlow, pipe.Conductance, headNoise)) return true;
+    for (const PumpRecord& pump : state.Pumps)
+        if (MovedBeyondNoise(before[k++], pump.NewFlow, pump.Conductance, headNoise)) return true;
+    return false;
 }
 
 }  // namespace
@@ -70,8 +102,11 @@ void MarkFreeNodes(NetworkState& state) {
 }
 
 void PrepareIteration(NetworkState& state) {
+    // Read and echoed in l/s; the node equations take m3/s.
+    for (double& inflow : state.NetInflow) inflow *= LitresToCubicMetres;
     SaveInflowsAtPumps(state);
     MarkFreeNodes(state);
+    InitProfile(state);
     BuildProfile(state);
     AllocateProfile(state, state.NodeCount);
 }
@@ -88,10 +123,13 @@ bool RunPass(NetworkState& state) {
 int16_t Iterate(NetworkState& state) {
     state.PassCount = 0;
     bool notConverged = true;
+    std::vector<double> flowsBeforeLastPass;
     while (notConverged && state.PassCount < MaxPasses) {
         ++state.PassCount;
+        if (state.PassCount == MaxPasses) flowsBeforeLastPass = WorkingFlows(state);
         notConverged = !RunPass(state);
     }
+    state.Unsettled = notConverged && MovedBeyondNoise(state, flowsBeforeLastPass);
     return state.PassCount;
 }
 

@@ -19,6 +19,13 @@ inline constexpr double SmallStepNewShare = 0.1;
 inline constexpr double LargeStepOldShare = 0.99;
 inline constexpr double LargeStepNewShare = 0.01;
 
+// Share of the network's largest head that rounding in the solve may leave
+// as error in a head. When the iteration runs out of passes, an element
+// whose working flow still differs from its new flow by no more than such a
+// head error explains (a dead-end pipe carrying no flow, for example) only
+// moves in rounding noise and does not make the results unsettled.
+inline constexpr double HeadNoiseShare = 1e-10;
+
 // Moves flow toward newFlow; true when the element passed the test and
 // flow stayed as it was.
 bool RelaxFlow(double& flow, double newFlow);
@@ -27,13 +34,14 @@ bool RelaxFlow(double& flow, double newFlow);
 void SaveInflowsAtPumps(NetworkState& state);
 // Free-node flags: 1 for every node, 0 for the node of every known head.
 void MarkFreeNodes(NetworkState& state);
-// Save pump inflows, mark free nodes, build and allocate the profile.
+// Inflows into m3/s, save pump inflows, mark free nodes, build and
+// allocate the profile: a parsed network made ready for its passes.
 void PrepareIteration(NetworkState& state);
 
 // One pass; true when every pipe and pump passed the flow test.
 bool RunPass(NetworkState& state);
 // Passes until a pass leaves every flow unchanged, at most MaxPasses;
-// returns the number of passes run.
+// returns the number of passes run and sets Unsettled.
 int16_t Iterate(NetworkState& state);
 
 }  // namespace tovikal

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 
-#include "profile_matrix.h"
 #include "solver_stops.h"
 #include "text_output.h"
 
@@ -56,9 +55,28 @@ long long LeadingInteger(std::string_view word) {
     return value.value_or(0);
 }
 
-std::string_view NextWordOrStop(WordReader& words, int line, const char* section) {
+// A comma between two digits is a decimal comma that no conversion has
+// turned into a point; read as the word conversion reads it, "100,5" would
+// silently become 100.
+bool HasDecimalComma(std::string_view word) {
+    for (std::size_t i = 1; i + 1 < word.size(); ++i)
+        if (word[i] == ',' && IsDigit(word[i - 1]) && IsDigit(word[i + 1])) return true;
+    return false;
+}
+
+// The word as the message names it; a very long word is cut.
+std::string QuotedWord(std::string_view word) {
+    constexpr std::size_t Shown = 27;
+    if (word.size() <= Shown) return "\"" + std::string(word) + "\"";
+    return "\"" + std::string(word.substr(0, Shown)) + "...\"";
+}
+
+std::string_view NextRecordWord(WordReader& words, int line, const char* section) {
     std::string_view word;
     if (!words.Next(word)) throw InputError(Format("Eingabefehler: Datei endet in der %d-ten Zeile der %s!", line, section));
+    if (HasDecimalComma(word))
+        throw InputError(Format("Eingabefehler: Zahl %s in der %d-ten Zeile der %s hat ein Dezimalkomma statt eines Punktes!",
+                                QuotedWord(word).c_str(), line, section));
     return word;
 }
 
@@ -102,7 +120,7 @@ void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
 void ReadPipe(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
     std::array<double, PipeWordCount> value{};
-    for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PipeSection));
+    for (double& v : value) v = ConvertWord(NextRecordWord(words, line, PipeSection));
     PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
     pipe.Number = value[0];
     pipe.StartNode = value[1];
@@ -148,7 +166,7 @@ void CheckPumpCurve(const PumpRecord& pump, int line) {
 void ReadPump(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
     std::array<double, PumpWordCount> value{};
-    for (double& v : value) v = ConvertWord(NextWordOrStop(words, line, PumpSection));
+    for (double& v : value) v = ConvertWord(NextRecordWord(words, line, PumpSection));
     PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
     pump.Number = value[0];
     pump.StartNode = value[1];
@@ -169,11 +187,11 @@ void ReadPump(NetworkState& state, WordReader& words, int index) {
 
 void ReadNode(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    const std::string_view numberWord = NextWordOrStop(words, line, NodeSection);
-    const std::string_view headWord = NextWordOrStop(words, line, NodeSection);
-    const double inflow = ConvertWord(NextWordOrStop(words, line, NodeSection));
-    const double withdrawal = ConvertWord(NextWordOrStop(words, line, NodeSection));
-    NextWordOrStop(words, line, NodeSection);  // geodetic height: carried, not used
+    const std::string_view numberWord = NextRecordWord(words, line, NodeSection);
+    const std::string_view headWord = NextRecordWord(words, line, NodeSection);
+    const double inflow = ConvertWord(NextRecordWord(words, line, NodeSection));
+    const double withdrawal = ConvertWord(NextRecordWord(words, line, NodeSection));
+    NextRecordWord(words, line, NodeSection);  // geodetic height: carried, not used
 
     // The known head belongs to the node named in the record, the inflow to
     // the record's position; both must be the same node.
@@ -189,6 +207,37 @@ void ReadNode(NetworkState& state, WordReader& words, int index) {
         state.NodeHead[static_cast<std::size_t>(index)] = head;
     }
     state.NetInflow[static_cast<std::size_t>(index)] = std::fabs(inflow) - std::fabs(withdrawal);
+}
+
+bool ReadHeader(NetworkState& state, WordReader& words) {
+    std::string_view word;
+    state.RunFlag = 0;
+    if (!words.Next(word) || LeadingInteger(word) != 1) return false;
+    state.RunFlag = 1;
+    state.PipeCount = ReadCount(words, "Anzahl der Straenge");
+    state.NodeCount = ReadCount(words, "Anzahl der Knoten");
+    state.PumpCount = ReadCount(words, "Anzahl der Pumpen");
+    state.KnownHeadCount = ReadCount(words, "Anzahl der bekannten Druckhoehen");
+    return true;
+}
+
+void AllocateNetworkArrays(NetworkState& state) {
+    state.Pipes.assign(static_cast<std::size_t>(state.PipeCount), PipeRecord{});
+    state.Pumps.assign(static_cast<std::size_t>(state.PumpCount), PumpRecord{});
+    state.KnownHeads.clear();
+    state.KnownHeads.reserve(static_cast<std::size_t>(state.KnownHeadCount));
+    state.NodeHead.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
+    state.NetInflow.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
+}
+
+void ReadRecords(NetworkState& state, WordReader& words) {
+    for (int i = 0; i < state.PipeCount; ++i) ReadPipe(state, words, i);
+    for (int k = 0; k < state.PumpCount; ++k) ReadPump(state, words, k);
+    for (int j = 0; j < state.NodeCount; ++j) ReadNode(state, words, j);
+    const std::size_t carried = state.KnownHeads.size();
+    if (carried != static_cast<std::size_t>(state.KnownHeadCount))
+        throw InputError(Format("Eingabefehler: Anzahl der bekannten Druckhoehen = %d, aber %zu Knoten mit bekannter Druckhoehe!",
+                                state.KnownHeadCount, carried));
 }
 
 }  // namespace
@@ -229,37 +278,6 @@ double ConvertWord(std::string_view word) {
 
 bool IsNoValueWord(std::string_view word) {
     return word == "---" || word == " " || word == "(null)" || word.empty();
-}
-
-bool ReadHeader(NetworkState& state, WordReader& words) {
-    std::string_view word;
-    state.RunFlag = 0;
-    if (!words.Next(word) || LeadingInteger(word) != 1) return false;
-    state.RunFlag = 1;
-    state.PipeCount = ReadCount(words, "Anzahl der Straenge");
-    state.NodeCount = ReadCount(words, "Anzahl der Knoten");
-    state.PumpCount = ReadCount(words, "Anzahl der Pumpen");
-    state.KnownHeadCount = ReadCount(words, "Anzahl der bekannten Druckhoehen");
-    return true;
-}
-
-void AllocateNetworkArrays(NetworkState& state) {
-    state.Pipes.assign(static_cast<std::size_t>(state.PipeCount), PipeRecord{});
-    state.Pumps.assign(static_cast<std::size_t>(state.PumpCount), PumpRecord{});
-    state.KnownHeads.clear();
-    state.KnownHeads.reserve(static_cast<std::size_t>(state.KnownHeadCount));
-    state.NodeHead.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
-    state.NetInflow.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
-}
-
-void ReadRecords(NetworkState& state, WordReader& words) {
-    for (int i = 0; i < state.PipeCount; ++i) ReadPipe(state, words, i);
-    for (int k = 0; k < state.PumpCount; ++k) ReadPump(state, words, k);
-    for (int j = 0; j < state.NodeCount; ++j) ReadNode(state, words, j);
-    const std::size_t carried = state.KnownHeads.size();
-    if (carried != static_cast<std::size_t>(state.KnownHeadCount))
-        throw InputError(Format("Eingabefehler: Anzahl der bekannten Druckhoehen = %d, aber %zu Knoten mit bekannter Druckhoehe!",
-                                state.KnownHeadCount, carried));
 }
 
 std::string FormatInputEcho(const NetworkState& state) {
@@ -307,27 +325,12 @@ std::string FormatInputEcho(const NetworkState& state) {
     return echo;
 }
 
-void ConvertInflowsToCubicMetres(NetworkState& state) {
-    for (double& inflow : state.NetInflow) inflow *= LitresToCubicMetres;
-}
-
-void ReadNetwork(NetworkState& state, WordReader& words, const char* reportPath) {
-    if (!WriteTextFile(reportPath, ""))
-        throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht erstellt werden", reportPath));
-    ReadRecords(state, words);
-    const bool echoed = AppendTextFile(reportPath, FormatInputEcho(state));
-    ConvertInflowsToCubicMetres(state);
-    if (!echoed) throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht geschrieben werden", reportPath));
-}
-
 NetworkState ParseNetwork(std::string_view text) {
     NetworkState state;
     WordReader words(text);
-    if (!ReadHeader(state, words)) throw InputError("Eingabefehler: erste Zahl der Datei ist nicht 1!");
-    InitProfile(state);
+    if (!ReadHeader(state, words)) return state;
     AllocateNetworkArrays(state);
     ReadRecords(state, words);
-    ConvertInflowsToCubicMetres(state);
     return state;
 }
 

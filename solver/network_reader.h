@@ -27,36 +27,21 @@ private:
 
 // The longest leading part of the word that forms a decimal number, as a
 // double; 0 when the word does not start with one ("---", "(null)").
-// A decimal comma ends the number: "12,5" gives 12.
+// A decimal comma ends the number: "12,5" gives 12 (the record reader
+// refuses such words before they get here).
 double ConvertWord(std::string_view word);
 
 // Words that mark a node without known head.
 bool IsNoValueWord(std::string_view word);
 
-// Reads the run flag and, when it is 1, the four counts. False (nothing
-// else read) when the run flag is not 1. Throws InputError for a count
-// that is missing, negative, not whole or beyond 16 bits.
-bool ReadHeader(NetworkState& state, WordReader& words);
-
-// Sizes the state's arrays for the header counts, with every head 0.
-void AllocateNetworkArrays(NetworkState& state);
-
-// Reads all pipe, pump and node records. Throws NodeOrderStop for an
-// element whose start node is not below its end node and InputError for
-// anything the calculation could not work on. NetInflow is left in l/s.
-void ReadRecords(NetworkState& state, WordReader& words);
-
 // The banner and the input echo (LF line ends), NetInflow taken as l/s.
 std::string FormatInputEcho(const NetworkState& state);
 
-void ConvertInflowsToCubicMetres(NetworkState& state);
-
-// Creates the report file, reads the records into the state and writes the
-// input echo into the report; NetInflow ends in m3/s.
-void ReadNetwork(NetworkState& state, WordReader& words, const char* reportPath);
-
-// Header, profile initialisation, records and unit conversion from network
-// text held in memory, without writing anything. Throws InputError when the run flag is not 1.
+// The network text read into a state: header, pipe, pump and node records,
+// NetInflow in l/s. When the run flag is not 1 nothing else is read and the
+// state's RunFlag stays 0: there is nothing to compute. Throws NodeOrderStop
+// for an element whose start node is not below its end node and InputError
+// for anything the calculation could not work on.
 NetworkState ParseNetwork(std::string_view text);
 
 }  // namespace tovikal

@@ -90,6 +90,9 @@ struct NetworkState {
     ProfileMatrix Profile;
 
     int16_t PassCount = 0;
+    // The iteration ended at MaxPasses with flows still moving by more than
+    // rounding noise: the results are not settled.
+    bool Unsettled = false;
 };
 
 // Records hold node indices as doubles; every use truncates toward zero.

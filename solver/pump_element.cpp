@@ -38,7 +38,10 @@ PumpLine TangentAt(const PumpRecord& pump, int segment, double t) {
     return {slope, slope * p0.Flow + p0.Head};
 }
 
-bool IsUsableSlope(double slope) { return std::isfinite(slope) && slope != 0.0; }
+// Only a falling line gives the matrix a positive conductance. The spline's
+// zero end tangents let it rise near an end point even where the support
+// heads fall, and a flat piece gives no finite conductance at all.
+bool IsFallingSlope(double slope) { return std::isfinite(slope) && slope > 0.0; }
 
 }  // namespace
 
@@ -63,8 +66,9 @@ CurvePoint EvaluatePumpCurve(const PumpRecord& pump, int segment, double t) {
 //   there (its tangent is not zero there, so the slope is well defined);
 // - at or beyond the first or last support flow: the straight line through
 //   the two support points of that end segment;
-// - should any of these give no usable slope: the line through the first
-//   and last support point, which the reader ensures falls.
+// - should any of these not fall (a rising or flat piece of the spline, or
+//   no finite slope): the chord through the first and last support point,
+//   which the reader ensures falls.
 PumpLine PumpTangentLine(const PumpRecord& pump) {
     const int n = SupportPointsInUse(pump);
     const double flow = pump.Flow;  // l/s
@@ -93,7 +97,7 @@ PumpLine PumpTangentLine(const PumpRecord& pump) {
             line = LineThrough(SupportPoint(pump, n - 2), SupportPoint(pump, n - 1));
         }
     }
-    if (!IsUsableSlope(line.Slope)) line = LineThrough(SupportPoint(pump, 0), SupportPoint(pump, n - 1));
+    if (!IsFallingSlope(line.Slope)) line = LineThrough(SupportPoint(pump, 0), SupportPoint(pump, n - 1));
     return line;
 }
 

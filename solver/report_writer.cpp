@@ -85,9 +85,13 @@ std::string FormatResults(const NetworkState& state) {
     return text;
 }
 
+std::string NotSettledWarning() {
+    return Format("***Warnung: Die Iteration ist nach %d Durchlaeufen nicht konvergiert***\n", MaxPasses);
+}
+
 void WriteResults(NetworkState& state, const char* reportPath) {
     PrepareResultInflows(state);
-    AppendTextFile(reportPath, FormatResults(state));
+    AppendTextFile(reportPath, FormatResults(state) + (state.Unsettled ? NotSettledWarning() : ""));
 }
 
 std::string FormatSectionFile(const NetworkState& state) {

@@ -18,8 +18,12 @@ void PrepareResultInflows(NetworkState& state);
 // The result tables (LF line ends); NetInflow taken as l/s.
 std::string FormatResults(const NetworkState& state);
 
-// Prepares the inflows and appends the result tables to the report; an
-// unopenable report is left as it is.
+// The line that follows the result tables, and goes to the console, when
+// the iteration ended unsettled.
+std::string NotSettledWarning();
+
+// Prepares the inflows and appends the result tables, and the warning of an
+// unsettled iteration, to the report; an unopenable report is left as it is.
 void WriteResults(NetworkState& state, const char* reportPath);
 
 std::string FormatSectionFile(const NetworkState& state);

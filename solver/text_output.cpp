@@ -1,5 +1,10 @@
 #include "text_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -35,19 +40,45 @@ std::string ToCrLf(std::string_view text) {
 
 namespace {
 
-bool WriteWithMode(const char* path, const char* mode, std::string_view text) {
-    std::FILE* file = std::fopen(path, mode);
-    if (file == nullptr) return false;
-    const std::string bytes = ToCrLf(text);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
+// Opens only a regular file: a symbolic link (even a dangling one) or a
+// directory, FIFO or device in its place is refused, so that nothing is
+// ever written through a planted link. A FIFO is opened without waiting
+// for a reader; it is then refused like any other file that is not regular.
+int OpenRegularFileForWriting(const char* path, int flags) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+    if (fd < 0) return -1;
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool WriteWithFlags(const char* path, int flags, bool truncate, std::string_view text) {
+    const int fd = OpenRegularFileForWriting(path, flags);
+    if (fd < 0) return false;
+    // Emptied only once it is known to be a regular file.
+    const bool emptied = !truncate || ftruncate(fd, 0) == 0;
+    const bool written = emptied && WriteAll(fd, ToCrLf(text));
+    const bool closed = close(fd) == 0;
     return written && closed;
 }
 
 }  // namespace
 
-bool WriteTextFile(const char* path, std::string_view text) { return WriteWithMode(path, "wb", text); }
+bool WriteTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, 0, true, text); }
 
-bool AppendTextFile(const char* path, std::string_view text) { return WriteWithMode(path, "ab", text); }
+bool AppendTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, O_APPEND, false, text); }
 
 }  // namespace tovikal

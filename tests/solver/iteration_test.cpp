@@ -49,6 +49,7 @@ TEST(Iteration, UnsettledNetworkStopsAfterMaxPasses) {
     PrepareIteration(state);
     EXPECT_EQ(Iterate(state), MaxPasses);
     EXPECT_TRUE(std::isfinite(state.Pipes[0].Flow));
+    EXPECT_FALSE(state.Unsettled);  // what still moves is far below any head error
 }
 
 TEST(Iteration, PipesOnlyNetworkStopsWhenEveryPipePasses) {
@@ -72,8 +73,8 @@ TEST(Iteration, PassGoesOnWhileAPumpStillMoves) {
 
 TEST(Iteration, LargeExampleConvergesWithBalancedFeeds) {
     NetworkState state = ParseNetwork(test::ExampleText("netz-gross.ein"));
-    const std::vector<double> asRead = state.NetInflow;
     PrepareIteration(state);
+    const std::vector<double> asRead = state.NetInflow;  // m3/s
     const int16_t passes = Iterate(state);
     EXPECT_LT(passes, MaxPasses);
 

@@ -44,8 +44,8 @@ TEST(NetworkReader, NodeRecordsGiveKnownHeadsAndNetInflows) {
     EXPECT_EQ(state.NodeHead, (std::vector<double>{95.5, 0, 0, 0}));
     EXPECT_EQ(state.NetInflow[0], 0);
     EXPECT_EQ(state.NetInflow[1], 0);
-    EXPECT_NEAR(state.NetInflow[2], 0.0035, 1e-15);  // (|5| - |1.5|) l/s in m3/s
-    EXPECT_NEAR(state.NetInflow[3], -0.005, 1e-15);  // signs are dropped
+    EXPECT_EQ(state.NetInflow[2], 3.5);  // |5| - |1.5| l/s
+    EXPECT_EQ(state.NetInflow[3], -5);   // signs are dropped
 }
 
 TEST(NetworkReader, StartFlowsAndUnusedSupportValues) {
@@ -54,9 +54,16 @@ TEST(NetworkReader, StartFlowsAndUnusedSupportValues) {
     EXPECT_EQ(state.Pumps[0].Flow, 12.5);  // mean of the second and third support flow
     EXPECT_EQ(state.Pumps[0].SupportCount, 3);
     EXPECT_EQ(state.Pumps[0].SupportHead[7], 0);  // "---" behind the first n
-    const NetworkState unconverted =
-        ParseNetwork("1 1 2 0 1  1 0 1 12,5 100 0.1  0 120 --- --- ---  1 --- --- 10 ---");
-    EXPECT_EQ(unconverted.Pipes[0].Length, 12);
+    // A comma that stands between no two digits is no decimal comma.
+    const NetworkState commas = ParseNetwork("1 1 2 0 1  1 0 1 12, 100 ,1  0 120 --- --- ---  1 --- --- 10 ---");
+    EXPECT_EQ(commas.Pipes[0].Length, 12);
+    EXPECT_EQ(commas.Pipes[0].Roughness, 0);
+}
+
+TEST(NetworkReader, NothingIsReadWhenTheRunFlagIsNotOne) {
+    const NetworkState state = ParseNetwork("2 1 2 0 1  1 0 1 100 100 0.1");
+    EXPECT_EQ(state.RunFlag, 0);
+    EXPECT_TRUE(state.Pipes.empty());
 }
 
 TEST(NetworkReader, CrLfAndLfFilesReadAlike) {
@@ -70,12 +77,7 @@ TEST(NetworkReader, CrLfAndLfFilesReadAlike) {
 }
 
 TEST(NetworkReader, InputEchoOfTheExampleNetwork) {
-    NetworkState state;
-    const std::string text = test::ExampleText("netz-beispiel.ein");
-    WordReader words(text);
-    ASSERT_TRUE(ReadHeader(state, words));
-    AllocateNetworkArrays(state);
-    ReadRecords(state, words);
+    const NetworkState state = ParseNetwork(test::ExampleText("netz-beispiel.ein"));
     const std::string expected =
         "\n***************************************************************"
         "\nDrucknetzeberechnung nach der Finite Elemente Methode "
@@ -214,6 +216,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"SupportFlowsNotRising", "1 0 2 1 1  1 0 1 3  40 35 30 0 0 0 0 0  0 10 10 0 0 0 0 0" NODES2,
                      "Eingabefehler: Stuetzwerte Q in der 1-ten Zeile der Pumpenkennwerteeingabe muessen ab 0 oder mehr "
                      "streng steigen!"},
+        BadInputCase{"DecimalCommaInAPipe", "1 1 2 0 1  1 0 1 100,5 100 0.1" NODES2,
+                     "Eingabefehler: Zahl \"100,5\" in der 1-ten Zeile der Rohrkennwerteeingabe hat ein Dezimalkomma "
+                     "statt eines Punktes!"},
+        BadInputCase{"DecimalCommaInAPump", "1 0 2 1 1  1 0 1 2  40 30 0 0 0 0 0 0  0 12,5 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Zahl \"12,5\" in der 1-ten Zeile der Pumpenkennwerteeingabe hat ein Dezimalkomma "
+                     "statt eines Punktes!"},
+        BadInputCase{"DecimalCommaInAKnownHead", "1 1 2 0 1" PIPE01 "  0 99,5 --- --- ---  1 --- --- 5 ---",
+                     "Eingabefehler: Zahl \"99,5\" in der 1-ten Zeile der Knoteneingabe hat ein Dezimalkomma statt eines "
+                     "Punktes!"},
+        BadInputCase{"LongWordWithDecimalCommaIsCut", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 --- --- 12345678901234567890,12345678901234567890 ---",
+                     "Eingabefehler: Zahl \"12345678901234567890,123456...\" in der 2-ten Zeile der Knoteneingabe hat "
+                     "ein Dezimalkomma statt eines Punktes!"},
         BadInputCase{"CurveNotFalling", "1 0 2 1 1  1 0 1 2  40 40 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
                      "Eingabefehler: letzte Stuetzhoehe h in der 1-ten Zeile der Pumpenkennwerteeingabe muss kleiner als "
                      "h1 sein!"}),

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "iteration.h"
 #include "network_reader.h"
 #include "solver_test_support.h"
 #include "text_output.h"
@@ -51,9 +52,14 @@ protected:
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         result.console = test::ReadBytes((dir_ / "console.txt").string());
-        result.report = test::ReadBytes((dir_ / "ausgabe.aus").string());
-        result.section = test::ReadBytes((dir_ / "graphein.dat").string());
+        result.report = ReadIfRegular("ausgabe.aus");
+        result.section = ReadIfRegular("graphein.dat");
         return result;
+    }
+
+    // A FIFO in a file's place would block the reading test.
+    std::string ReadIfRegular(const std::string& name) {
+        return fs::is_regular_file(dir_ / name) ? test::ReadBytes((dir_ / name).string()) : "";
     }
 
     RunResult RunOn(const std::string& network) {
@@ -74,14 +80,7 @@ std::string Chain(int nodes) {
     return text;
 }
 
-std::string EchoOf(const std::string& network) {
-    NetworkState state;
-    WordReader words(network);
-    ReadHeader(state, words);
-    AllocateNetworkArrays(state);
-    ReadRecords(state, words);
-    return ToCrLf(FormatInputEcho(state));
-}
+std::string EchoOf(const std::string& network) { return ToCrLf(FormatInputEcho(ParseNetwork(network))); }
 
 TEST_F(SolverProgram, NothingToComputeLeavesTheFilesAlone) {
     for (const char* network : {"", "0\t2\t4\t1\t1\r\n", "2\t2\t4\t1\t1\r\n"}) {
@@ -91,11 +90,50 @@ TEST_F(SolverProgram, NothingToComputeLeavesTheFilesAlone) {
         EXPECT_EQ(run.report, OldFile);
         EXPECT_EQ(run.section, OldFile);
     }
-    fs::remove(dir_ / "eingabe.dat");
-    const RunResult missing = Run();
-    EXPECT_EQ(missing.status, 0);
-    EXPECT_EQ(missing.console, "\n\n");
-    EXPECT_EQ(missing.report, OldFile);
+}
+
+TEST_F(SolverProgram, MissingOrUnreadableNetworkFileIsAnInputError) {
+    const std::string message = "Eingabefehler: Datei eingabe.dat fehlt oder kann nicht gelesen werden!";
+    for (bool unreadable : {false, true}) {
+        fs::remove_all(dir_ / "eingabe.dat");
+        if (unreadable) fs::create_directory(dir_ / "eingabe.dat");
+        const RunResult run = Run();
+        EXPECT_EQ(run.status, 1) << unreadable;
+        EXPECT_EQ(run.console, message + "\n");
+        EXPECT_EQ(run.report, message + "\r\n");  // no old report passes for a result
+        EXPECT_EQ(run.section, OldFile);
+    }
+}
+
+TEST_F(SolverProgram, UnsettledRunWarnsAfterTheTablesButNoiseDoesNot) {
+    const std::string warning = "***Warnung: Die Iteration ist nach 1000 Durchlaeufen nicht konvergiert***";
+    // The pipe's flow swings about the laminar/turbulent jump for ever.
+    const RunResult jump = RunOn(test::NetworkText("sprung-laminar-turbulent.ein"));
+    EXPECT_EQ(jump.status, 0);
+    EXPECT_EQ(jump.console, warning + "\n\n\n");
+    EXPECT_TRUE(jump.report.ends_with("|\r\n\r\n" + warning + "\r\n"));
+    EXPECT_EQ(jump.section.substr(0, 3), "2\r\n");
+
+    // The dead-end pipe carries no flow; only rounding noise keeps it from
+    // passing the flow test in all 1000 passes.
+    const std::string deadEnd = test::NetworkText("totes-ende.ein");
+    NetworkState state = ParseNetwork(deadEnd);
+    PrepareIteration(state);
+    ASSERT_EQ(Iterate(state), MaxPasses);
+    const RunResult quiet = RunOn(deadEnd);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.console, "\n\n");
+    EXPECT_EQ(quiet.report.find("Warnung"), std::string::npos);
+    EXPECT_TRUE(quiet.report.ends_with("|\r\n\r\n"));
+}
+
+TEST_F(SolverProgram, PumpCurveRisingNearItsStartRunsOnTheChord) {
+    // At 0.2 l/s the spline rises although every support head falls; its
+    // slope would make the matrix fail.
+    const RunResult run = RunOn(test::NetworkText("steigender-spline.ein"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.console, "\n\n");
+    EXPECT_NE(run.report.find("\r\n|   0-1   |       0.20|     -80.07|"), std::string::npos);
 }
 
 TEST_F(SolverProgram, ExampleNetwork) {
@@ -190,9 +228,12 @@ TEST_F(SolverProgram, InputErrorsGoToConsoleAndReport) {
         {"1 1 -2 0 1", "Eingabefehler: Anzahl der Knoten im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
         {"1 1 2 0 1  1 0 1 100 100 0.1  0 100 --- --- ---  3 --- --- 1 ---",
          "Eingabefehler: Knotennummer der 2-ten Zeile der Knoteneingabe muss 1 sein!"},
+        {"dezimalkomma.ein", "Eingabefehler: Zahl \"100,5\" in der 1-ten Zeile der Rohrkennwerteeingabe hat ein "
+                             "Dezimalkomma statt eines Punktes!"},
     };
     for (const Case& c : cases) {
-        const RunResult run = RunOn(c.network);
+        const std::string name = c.network;
+        const RunResult run = RunOn(name.ends_with(".ein") ? test::NetworkText(name) : name);
         EXPECT_EQ(run.status, 1) << c.network;
         EXPECT_EQ(run.console, std::string(c.message) + "\n");
         EXPECT_EQ(run.report, std::string(c.message) + "\r\n");
@@ -200,20 +241,34 @@ TEST_F(SolverProgram, InputErrorsGoToConsoleAndReport) {
     }
 }
 
-TEST_F(SolverProgram, UnwritableOutputFilesFailTheRun) {
+// An output file's name taken by a symbolic link (to a file, or dangling),
+// a directory or a FIFO: the run stops before writing anything there.
+TEST_F(SolverProgram, OutputFilesAreWrittenOnlyAsRegularFiles) {
     const std::string network = test::ExampleText("netz-beispiel.ein");
-    fs::remove(dir_ / "graphein.dat");
-    fs::create_directory(dir_ / "graphein.dat");
-    const RunResult noSection = RunOn(network);
-    EXPECT_EQ(noSection.status, 1);
-    EXPECT_EQ(noSection.console, "***  Abbruch: Datei graphein.dat kann nicht erstellt werden\n");
-    EXPECT_NE(noSection.report.find("Ausgabedaten:"), std::string::npos);
+    const std::string target = "fremd\r\n";
+    for (const char* name : {"ausgabe.aus", "graphein.dat"}) {
+        for (const char* planted : {"link", "dangling link", "directory", "fifo"}) {
+            SCOPED_TRACE(std::string(name) + ": " + planted);
+            const fs::path entry = dir_ / name;
+            const fs::path linkTarget = dir_ / "ziel.txt";
+            fs::remove_all(entry);
+            fs::remove(linkTarget);
+            const std::string kind = planted;
+            if (kind == "link") Write("ziel.txt", target);
+            if (kind.ends_with("link")) fs::create_symlink(linkTarget, entry);
+            if (kind == "directory") fs::create_directory(entry);
+            if (kind == "fifo") {
+                ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
+            }
 
-    fs::remove(dir_ / "ausgabe.aus");
-    fs::create_directory(dir_ / "ausgabe.aus");
-    const RunResult noReport = RunOn(network);
-    EXPECT_EQ(noReport.status, 1);
-    EXPECT_EQ(noReport.console, "***  Abbruch: Datei ausgabe.aus kann nicht erstellt werden\n");
+            const RunResult run = RunOn(network);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.console, std::string("***  Abbruch: Datei ") + name + " kann nicht erstellt werden\n");
+            EXPECT_EQ(ReadIfRegular("ziel.txt"), kind == "link" ? target : "");
+            fs::remove_all(entry);
+            Write(name, OldFile);
+        }
+    }
 }
 
 }  // namespace

@@ -103,12 +103,25 @@ TEST(PumpElement, InnerSupportFlowUsesTheSegmentStartingThere) {
     EXPECT_NEAR(line.Intercept, 48 + line.Slope * 0.01, 1e-9);
 }
 
-TEST(PumpElement, FlatSegmentFallsBackToTheWholeCurve) {
-    // Three equal heads: segment 0 is flat (zero slope), so the line through
-    // the first and last support point stands in: 10 m over 0.03 m3/s.
-    const PumpLine line = PumpTangentLine(test::MakePump(0, 1, {0, 10, 20, 30}, {40, 40, 40, 30}, 5));
-    EXPECT_NEAR(line.Slope, 10 / 0.03, 1e-9);
-    EXPECT_NEAR(line.Intercept, 40, 1e-12);
+TEST(PumpElement, SplineThatDoesNotFallThereFallsBackToTheChord) {
+    struct Case {
+        const char* name;
+        PumpRecord pump;
+        double chordSlope;  // first to last support point, m per m3/s
+        double firstHead;
+    };
+    const Case cases[] = {
+        // Three equal heads: segment 0 is flat (zero slope).
+        {"flat", test::MakePump(0, 1, {0, 10, 20, 30}, {40, 40, 40, 30}, 5), 10 / 0.03, 40},
+        // The zero start tangent lets the spline rise near the first support
+        // point although every support head falls.
+        {"rising", test::MakePump(0, 1, {0, 2.9, 6.9}, {80.5, 78.4, 65.5}, 0.2), 15 / 0.0069, 80.5},
+    };
+    for (const Case& c : cases) {
+        const PumpLine line = PumpTangentLine(c.pump);
+        EXPECT_NEAR(line.Slope, c.chordSlope, 1e-9 * c.chordSlope) << c.name;
+        EXPECT_NEAR(line.Intercept, c.firstHead, 1e-12) << c.name;
+    }
 }
 
 TEST(PumpElement, PumpsSharingANodeAllAddTheirSources) {

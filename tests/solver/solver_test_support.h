@@ -19,6 +19,9 @@ inline std::string ReadBytes(const std::string& path) {
 
 inline std::string ExampleText(const std::string& name) { return ReadBytes(std::string(TOVIKAL_EXAMPLES_DIR) + "/" + name); }
 
+// The small network files that show one behaviour each.
+inline std::string NetworkText(const std::string& name) { return ReadBytes(std::string(TOVIKAL_NETWORKS_DIR) + "/" + name); }
+
 // A pump record from support points (flows l/s, heads m), rest zero.
 inline PumpRecord MakePump(double start, double end, std::initializer_list<double> flows,
                            std::initializer_list<double> heads, double flow) {
