@@ -15,13 +15,11 @@ bool ConfirmDelete() {
 }
 
 bool RunSearchDialog(const AnsiString& prompt) {
-    Form2 = new TForm2(Application);
-    Form2->Label1->Caption = prompt;
-    SearchFound = 0;
-    if (Form2->ShowModal() == mrOk) return true;
-    delete Form2;
-    Form2 = nullptr;
-    return false;
+    const int result = ShowModalForOneUse(Form2, AfterModal::KeepIfOk, [&](TForm2& dialog) {
+        dialog.Label1->Caption = prompt;
+        SearchFound = 0;
+    });
+    return result == mrOk;
 }
 
 void ShowRowInFields(TStringGrid* grid, int row, const std::vector<TEdit*>& fields) {

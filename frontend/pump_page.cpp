@@ -120,8 +120,5 @@ void TForm1::Button1Click(TObject*) {
             }
         }
     }
-    Form4 = new TForm4(Application);
-    Form4->ShowModal();
-    delete Form4;
-    Form4 = nullptr;
+    ShowModalForOneUse(Form4);
 }

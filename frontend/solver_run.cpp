@@ -7,7 +7,6 @@
 #include "working_files.h"
 
 #include <QDir>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -68,10 +67,5 @@ void TForm1::Berechnung1Click(TObject*) {
     }
 
     // The viewer lives for this one showing; Form5 names it only meanwhile.
-    struct ViewerPointer {
-        ~ViewerPointer() { Form5 = nullptr; }
-    } forgetViewer;
-    std::unique_ptr<TForm5> viewer(new TForm5(Application));
-    Form5 = viewer.get();
-    viewer->ShowModal();
+    ShowModalForOneUse(Form5);
 }

@@ -12,5 +12,6 @@
 #include "graphics.h"
 #include "grids.h"
 #include "interaction.h"
+#include "modal_use.h"
 #include "property.h"
 #include "richedit.h"

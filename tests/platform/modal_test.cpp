@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -90,6 +92,62 @@ TEST_F(ModalTest, CloseOfTheMainWindowEndsTheProgram) {
     EXPECT_TRUE(Application->Terminated());
     EXPECT_FALSE(form->Visible);
     Application->MainForm = previous;
+}
+
+bool OwnedByApplication(const TComponent* component) {
+    const auto& owned = Application->Components();
+    return std::find(owned.begin(), owned.end(), component) != owned.end();
+}
+
+TForm* oneUseWindow = nullptr;
+
+TEST(ModalForOneUseTest, DeletesTheWindowAndClearsItsPointerUnlessKeptAfterOk) {
+    struct Case {
+        AfterModal after;
+        int result;
+        bool kept;
+    };
+    const Case cases[] = {
+        {AfterModal::Delete, mrOk, false},
+        {AfterModal::Delete, mrCancel, false},
+        {AfterModal::KeepIfOk, mrOk, true},
+        {AfterModal::KeepIfOk, mrCancel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        ScriptedInteraction ui;
+        ui.modalScripts.push_back([&](TForm& window) {
+            EXPECT_EQ(oneUseWindow, &window);  // named while it is shown
+            EXPECT_EQ(window.Caption.Get(), "Vorbereitet");
+            return c.result;
+        });
+        const int result =
+            ShowModalForOneUse(oneUseWindow, c.after, [](TForm& window) { window.Caption = "Vorbereitet"; });
+        EXPECT_EQ(result, c.result);
+        ASSERT_EQ(ui.modalForms.size(), 1u);
+        TForm* shown = ui.modalForms[0];
+        EXPECT_EQ(OwnedByApplication(shown), c.kept);
+        EXPECT_EQ(oneUseWindow, c.kept ? shown : nullptr);
+        if (c.kept) delete shown;
+        oneUseWindow = nullptr;
+    }
+}
+
+TEST(ModalForOneUseTest, AnExceptionWhilePreparingOrShowingStillDeletesTheWindow) {
+    for (const bool inPrepare : {true, false}) {
+        SCOPED_TRACE(inPrepare ? "prepare" : "show");
+        ScriptedInteraction ui;
+        const std::size_t windowsBefore = Application->Components().size();
+        ui.modalScripts.push_back([](TForm&) -> int { throw std::runtime_error("beim Zeigen"); });
+        auto prepare = [inPrepare](TForm&) {
+            if (inPrepare) throw std::runtime_error("beim Vorbereiten");
+        };
+        EXPECT_THROW(ShowModalForOneUse(oneUseWindow, AfterModal::KeepIfOk, prepare), std::runtime_error);
+        EXPECT_EQ(oneUseWindow, nullptr);
+        EXPECT_EQ(Application->Components().size(), windowsBefore);
+        EXPECT_EQ(ui.modalForms.size(), inPrepare ? 0u : 1u);
+        ui.modalScripts.clear();
+    }
 }
 
 }  // namespace
