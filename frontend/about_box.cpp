@@ -1,8 +1,5 @@
 #include "about_box.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 TAboutBox1* AboutBox1 = nullptr;
 
 namespace {
@@ -36,18 +33,13 @@ TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
     ApplyFont();
 
     // A dialog frame: title and close box, no resizing, centred on the screen.
-    Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    BorderStyle = bsDialog;
     const int width = kClientWidth + kFrameWidth;
     const int height = kClientHeight + kFrameHeight;
-    int left = 0;
-    int top = 0;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        left = area.left() + (area.width() - width) / 2;
-        top = area.top() + (area.height() - height) / 2;
-    }
+    const TRect area = ScreenWorkArea();
+    const int left = area.Width() > 0 ? area.Left + (area.Width() - width) / 2 : 0;
+    const int top = area.Height() > 0 ? area.Top + (area.Height() - height) / 2 : 0;
     SetFormBounds(left, top, width, height);
-    Widget()->setFixedSize(Widget()->size());
 
     Panel1 = new TPanel(this);
     Panel1->Name = "Panel1";

@@ -193,13 +193,13 @@ void TForm1::CreateActions() {
     // The standard edit actions bring their own behaviour: no OnExecute.
     EditCut1 = Named(new TEditCut(this), "EditCut1");
     Describe(EditCut1, "Bearbeiten", "&Ausschneiden", "Ausschneiden", 4, nullptr);
-    EditCut1->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_X);
+    EditCut1->ShortCut = ShortCut('X', ssCtrl);
     EditCopy1 = Named(new TEditCopy(this), "EditCopy1");
     Describe(EditCopy1, "Bearbeiten", "&Kopieren", "Kopieren", 5, nullptr);
-    EditCopy1->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_C);
+    EditCopy1->ShortCut = ShortCut('C', ssCtrl);
     EditPaste1 = Named(new TEditPaste(this), "EditPaste1");
     Describe(EditPaste1, "Bearbeiten", "&Einfügen", "Einfügen", 6, nullptr);
-    EditPaste1->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_V);
+    EditPaste1->ShortCut = ShortCut('V', ssCtrl);
     ProjektNeu = Describe(Named(new TAction(this), "ProjektNeu"), "Bearbeiten", "ProjektNeu", "Eingabe", 8,
                           Bind(this, &TForm1::Eingabe1Click));
     Action4 = Describe(Named(new TAction(this), "Action4"), "Bearbeiten", "Berechnung", "Berechnung", 9,

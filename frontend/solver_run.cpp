@@ -6,7 +6,6 @@
 #include "solver_program.h"
 #include "working_files.h"
 
-#include <QDir>
 #include <optional>
 #include <sys/stat.h>
 
@@ -43,7 +42,7 @@ void TForm1::Berechnung1Click(TObject*) {
     // commas it would compute wrong numbers that look like a result.
     if (!ConvertInputFile(this, cmCalculate)) return;
 
-    const AnsiString workingFolder = QDir::currentPath().toStdString();
+    const AnsiString workingFolder = GetCurrentDir();
     const AnsiString solver = FindSolverProgram(Application->ExeName, workingFolder);
     if (solver.empty()) {
         Application->MessageBox("Das Rechenprogramm " + SolverProgramName() +

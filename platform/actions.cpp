@@ -6,22 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
-
-// ---- TImageList -----------------------------------------------------------
-
-TImageList::TImageList(TComponent* Owner) : TComponent(Owner) {}
-
-void TImageList::Add(const QIcon& icon) { icons_.push_back(icon); }
-
-QIcon TImageList::Icon(int index) const {
-    if (index < 0 || index >= Count()) return QIcon();
-    return icons_[static_cast<std::size_t>(index)];
-}
 
 // ---- Actions --------------------------------------------------------------
 
@@ -70,6 +60,20 @@ void TEditPaste::Execute() { RunEditCommand(*this, EditCommand::Paste); }
 
 // ---- Menus ----------------------------------------------------------------
 
+namespace {
+
+QKeySequence ToQKeySequence(const TShortCut& shortCut) {
+    if (shortCut.Key == 0) return QKeySequence();
+    Qt::KeyboardModifiers modifiers;
+    if (shortCut.Shift & ssShift) modifiers |= Qt::ShiftModifier;
+    if (shortCut.Shift & ssAlt) modifiers |= Qt::AltModifier;
+    if (shortCut.Shift & ssCtrl) modifiers |= Qt::ControlModifier;
+    // Qt's codes of letters and digits are their upper-case characters.
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(shortCut.Key)));
+}
+
+}  // namespace
+
 TMenuItem::TMenuItem(TComponent* Owner)
     : TComponent(Owner),
       Caption([this] { return caption_; },
@@ -107,7 +111,7 @@ void TMenuItem::ApplyState() {
     qaction_->setToolTip(QString::fromStdString(hint_));
     if (action_) {
         if (images_) qaction_->setIcon(images_->Icon(action_->ImageIndex));
-        if (!qmenu_) qaction_->setShortcut(action_->ShortCut);
+        if (!qmenu_) qaction_->setShortcut(ToQKeySequence(action_->ShortCut));
     }
 }
 

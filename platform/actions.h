@@ -2,9 +2,8 @@
 #pragma once
 
 #include "components.h"
+#include "image_list.h"
 
-#include <QIcon>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -14,16 +13,16 @@ class QMenuBar;
 class QToolBar;
 class TForm;
 
-class TImageList : public TComponent {
-public:
-    explicit TImageList(TComponent* Owner);
-    void Add(const QIcon& icon);
-    QIcon Icon(int index) const;  // an empty icon for an index it lacks
-    int Count() const { return static_cast<int>(icons_.size()); }
+// Modifier keys of a shortcut, combined with |.
+enum TShiftStateFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
-private:
-    std::vector<QIcon> icons_;
+// A key with its modifiers; Key is an upper-case letter or a digit, 0 for
+// no shortcut.
+struct TShortCut {
+    char Key = 0;
+    int Shift = 0;
 };
+inline TShortCut ShortCut(char key, int shift) { return TShortCut{key, shift}; }
 
 class TAction : public TComponent {
 public:
@@ -32,7 +31,7 @@ public:
     AnsiString Caption;  // '&' marks the accelerator
     AnsiString Hint;
     int ImageIndex = -1;
-    QKeySequence ShortCut;
+    TShortCut ShortCut;
     TNotifyEvent OnExecute;
     // Runs OnExecute (or the standard behaviour) through the dispatch.
     virtual void Execute();

@@ -5,9 +5,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -82,6 +84,20 @@ TForm::TForm(TComponent* Owner)
               const int menu = menu_ ? kMenuHeight : 0;
               SetFormBounds(left_, top_, r.Width() + kFrameWidth, r.Height() + kFrameHeight + menu);
           }),
+      BorderStyle([this] { return borderStyle_; },
+                  [this](const TFormBorderStyle& v) {
+                      borderStyle_ = v;
+                      if (!widget_) return;
+                      if (v == bsDialog) {
+                          widget_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowCloseButtonHint);
+                      } else {
+                          widget_->setWindowFlags(Qt::Window);
+                          widget_->setMinimumSize(0, 0);
+                          widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                      }
+                      SetFormBounds(left_, top_, width_, height_);
+                  }),
       Canvas(new TCanvas),
       ModalResult([this] { return modalResult_; },
                   [this](const int& v) {
@@ -119,7 +135,9 @@ void TForm::SetFormBounds(int left, int top, int width, int height) {
     height_ = std::max(height, kFrameHeight);
     if (!widget_) return;
     widget_->move(left, top);
-    widget_->resize(width_ - kFrameWidth, height_ - kFrameHeight);
+    const QSize client(width_ - kFrameWidth, height_ - kFrameHeight);
+    if (borderStyle_ == bsDialog) widget_->setFixedSize(client);
+    else widget_->resize(client);
     LayoutClient();
 }
 
@@ -272,4 +290,11 @@ bool TForm::HandleCloseRequest() {
     }
     if (action == caFree && widget_) QTimer::singleShot(0, widget_.data(), [this] { delete this; });
     return true;
+}
+
+TRect ScreenWorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }

@@ -9,6 +9,8 @@ class QWidget;
 class TMainMenu;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// bsDialog: a frame with the caption and the close box only, not resizable.
+enum TFormBorderStyle { bsSizeable, bsDialog };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // Modal results
@@ -28,6 +30,7 @@ public:
     void SetFormBounds(int left, int top, int width, int height);
     void SetMainMenu(TMainMenu* menu);
     Property<TRect> ClientRect;  // Left and Top are 0
+    Property<TFormBorderStyle> BorderStyle;
     TCanvas* Canvas;
 
     TNotifyEvent OnCreate;
@@ -68,4 +71,9 @@ private:
     int modalResult_ = mrNone;
     QWidget* client_ = nullptr;
     TMainMenu* menu_ = nullptr;
+    TFormBorderStyle borderStyle_ = bsSizeable;
 };
+
+// The part of the primary screen that windows may cover (without task bars
+// and docks); empty when there is no screen.
+TRect ScreenWorkArea();

@@ -8,6 +8,7 @@
 #include "components.h"
 #include "dialogs.h"
 #include "exceptions.h"
+#include "files.h"
 #include "forms.h"
 #include "graphics.h"
 #include "grids.h"

@@ -30,6 +30,20 @@ TEST_F(CanvasTest, ClientAreaIsTheOuterSizeLessTheFrame) {
     EXPECT_EQ(form->Height, 480);
 }
 
+TEST_F(CanvasTest, ADialogFrameCannotBeResizedByTheUserButByTheProgram) {
+    form->BorderStyle = bsDialog;
+    form->SetFormBounds(10, 20, 306, 240);
+    QWidget* window = form->Widget();
+    EXPECT_EQ(window->minimumSize(), QSize(298, 213));
+    EXPECT_EQ(window->maximumSize(), QSize(298, 213));
+    EXPECT_EQ(form->ClientRect.Get().Right, 298);
+
+    form->BorderStyle = bsSizeable;
+    EXPECT_LT(window->minimumWidth(), 298);
+    EXPECT_GT(window->maximumWidth(), 298);
+    EXPECT_EQ(form->Width, 306);
+}
+
 TEST_F(CanvasTest, LineToStopsBeforeItsEndPoint) {
     canvas.Pen->Color = clBlack;
     canvas.MoveTo(59, 407);

@@ -1,0 +1,36 @@
+#include "files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+namespace {
+
+QString Q(const AnsiString& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+AnsiString GetCurrentDir() { return QDir::currentPath().toStdString(); }
+
+bool IsAbsolutePath(const AnsiString& path) { return !path.empty() && QDir::isAbsolutePath(Q(path)); }
+
+AnsiString JoinPath(const AnsiString& folder, const AnsiString& name) {
+    return QDir::cleanPath(QDir(Q(folder)).filePath(Q(name))).toStdString();
+}
+
+bool IsExecutableFile(const AnsiString& path) {
+    const QFileInfo info(Q(path));
+    return info.isFile() && info.isExecutable();
+}
+
+bool IsSameFolder(const AnsiString& a, const AnsiString& b) {
+    const QString canonicalA = QFileInfo(Q(a)).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(Q(b)).canonicalFilePath();
+}
+
+std::vector<AnsiString> SearchPathFolders() {
+    std::vector<AnsiString> folders;
+    for (const QString& folder : qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders.push_back(folder.toStdString());
+    return folders;
+}

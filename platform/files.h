@@ -1,0 +1,19 @@
+// File names and what the file system says about them.
+#pragma once
+
+#include "ansistring.h"
+
+#include <vector>
+
+// The process's current folder, as a full path.
+AnsiString GetCurrentDir();
+bool IsAbsolutePath(const AnsiString& path);
+// The name inside the folder, with "." and ".." steps and doubled
+// separators taken out.
+AnsiString JoinPath(const AnsiString& folder, const AnsiString& name);
+// A file (not a folder) the user may run.
+bool IsExecutableFile(const AnsiString& path);
+// Both name one existing folder, however they spell it (links resolved).
+bool IsSameFolder(const AnsiString& a, const AnsiString& b);
+// The folders of the search path (PATH) in order, empty entries left out.
+std::vector<AnsiString> SearchPathFolders();
