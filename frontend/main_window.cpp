@@ -212,7 +212,7 @@ void TForm1::CreateActions() {
 
 // Each submenu is filled before it joins the menu bar.
 void TForm1::CreateMenu() {
-    MainMenu1 = Named(new TMainMenu(this, this), "MainMenu1");
+    MainMenu1 = Named(new TMainMenu(this), "MainMenu1");
     MainMenu1->Images = ImageList1;
 
     Datei1 = Submenu(this, "Datei1", "&Datei");
@@ -244,7 +244,7 @@ void TForm1::CreateMenu() {
     Hilfe1->Add(Info1 = MenuItem(this, "Info1", HilfeInfo));
     MainMenu1->Add(Hilfe1);
 
-    SetMainMenu(MainMenu1);
+    Menu = MainMenu1;
 }
 
 void TForm1::CreateToolBar() {

@@ -162,12 +162,10 @@ void TMenuItem::Click() {
     }
 }
 
-TMainMenu::TMainMenu(TComponent* Owner, TForm* form) : TComponent(Owner), bar_(new QMenuBar), form_(form) {
-    if (form_) form_->SetMainMenu(this);
-}
+TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner), bar_(new QMenuBar) {}
 
 TMainMenu::~TMainMenu() {
-    if (form_ && form_->Widget()) form_->SetMainMenu(nullptr);
+    if (form_) form_->Menu = nullptr;
     if (bar_) delete bar_.data();
 }
 

@@ -96,19 +96,20 @@ private:
     std::vector<TMenuItem*> items_;
 };
 
+// A menu bar; it shows once a form takes it as its Menu.
 class TMainMenu : public TComponent {
 public:
-    // Becomes the form's menu bar.
-    TMainMenu(TComponent* Owner, TForm* form);
-    ~TMainMenu() override;
+    explicit TMainMenu(TComponent* Owner);
+    ~TMainMenu() override;  // a form showing the menu loses it
     void Add(TMenuItem* menu);
     TImageList* Images = nullptr;
     QMenuBar* Bar() const { return bar_; }
     const std::vector<TMenuItem*>& Items() const { return items_; }
 
 private:
+    friend class TForm;
     QPointer<QMenuBar> bar_;
-    TForm* form_;
+    TForm* form_ = nullptr;  // the form whose Menu this is
     std::vector<TMenuItem*> items_;
 };
 

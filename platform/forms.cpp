@@ -76,6 +76,7 @@ TForm::TForm(TComponent* Owner)
               [this](const AnsiString& v) {
                   if (widget_) widget_->setWindowTitle(QString::fromStdString(v));
               }),
+      Menu([this] { return menu_; }, [this](TMainMenu* const& menu) { SetMenu(menu); }),
       ClientRect(
           [this] {
               return client_ ? TRect{0, 0, client_->width(), client_->height()} : TRect{};
@@ -121,6 +122,7 @@ TForm::TForm(TComponent* Owner)
 TForm::~TForm() {
     // The components go while the window is whole.
     DestroyComponents();
+    if (menu_) menu_->form_ = nullptr;  // a menu owned elsewhere outlives the window
     Canvas->OnChanged = nullptr;
     delete Canvas;
     Canvas = nullptr;
@@ -157,10 +159,15 @@ void TForm::LayoutClient() {
     Realign();
 }
 
-void TForm::SetMainMenu(TMainMenu* menu) {
+void TForm::SetMenu(TMainMenu* menu) {
     if (menu_ == menu) return;
-    if (menu_ && menu_->Bar()) menu_->Bar()->hide();
+    if (menu_) {
+        if (menu_->Bar()) menu_->Bar()->hide();
+        menu_->form_ = nullptr;
+    }
+    if (menu && menu->form_) menu->form_->Menu = nullptr;  // a menu bar shows in one form only
     menu_ = menu;
+    if (menu_) menu_->form_ = this;
     if (menu_ && menu_->Bar() && widget_) {
         menu_->Bar()->setParent(widget_);
         menu_->Bar()->show();

@@ -28,7 +28,8 @@ public:
     // Outer size and position as stored; the client area is 8 pixels
     // narrower and 27 pixels lower (19 more with a main menu).
     void SetFormBounds(int left, int top, int width, int height);
-    void SetMainMenu(TMainMenu* menu);
+    // The menu bar shown above the client area; nullptr for none.
+    Property<TMainMenu*> Menu;
     Property<TRect> ClientRect;  // Left and Top are 0
     Property<TFormBorderStyle> BorderStyle;
     TCanvas* Canvas;
@@ -65,6 +66,7 @@ private:
     friend class FormWidget;
     bool HandleCloseRequest();  // true: closes
     void LayoutClient();
+    void SetMenu(TMainMenu* menu);
     void CheckModalEnd();
     class QEventLoop* modalLoop_ = nullptr;
     bool modal_ = false;

@@ -25,9 +25,19 @@ TEST_F(CanvasTest, ClientAreaIsTheOuterSizeLessTheFrame) {
     EXPECT_EQ(canvas.Surface().height(), 453);
     EXPECT_EQ(form->Width, 607);
 
-    new TMainMenu(form.get(), form.get());  // a menu bar takes 19 more
+    auto* menu = new TMainMenu(form.get());
+    EXPECT_EQ(form->ClientRect.Get().Bottom, 453);  // not the form's menu until it is set
+    form->Menu = menu;  // a menu bar takes 19 more
     EXPECT_EQ(form->ClientRect.Get().Bottom, 434);
     EXPECT_EQ(form->Height, 480);
+    delete menu;  // the form loses it
+    EXPECT_EQ(form->Menu.Get(), nullptr);
+    EXPECT_EQ(form->ClientRect.Get().Bottom, 453);
+
+    // A menu that outlives its form forgets it.
+    TMainMenu kept(nullptr);
+    form->Menu = &kept;
+    form.reset();
 }
 
 TEST_F(CanvasTest, ADialogFrameCannotBeResizedByTheUserButByTheProgram) {
