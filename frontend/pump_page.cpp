@@ -9,6 +9,9 @@
 namespace {
 
 const char* const PumpRowMessage = "Die Anzahl der Pumpen soll unter 667 liegen";
+// Ordinals up to 222 give rows below 667; every larger one is refused with
+// the message above.
+constexpr int kLastPumpOrdinalBelow667 = 222;
 
 // The support points the chart needs at least, and the add requires.
 constexpr int RequiredSupportPoints = 3;
@@ -41,8 +44,15 @@ void TForm1::Hinzu2Click(TObject*) {
         return;
     }
     const int ordinal = StrToInt(Edit8->Text);
-    if (AtoL(Edit8->Text) < 1 || !IsShownPumpBlock(ordinal, StringGrid2)) {
+    if (AtoL(Edit8->Text) < 1 || ordinal > kLastPumpOrdinalBelow667) {
         ShowRowOutOfRange(PumpRowMessage);
+        return;
+    }
+    // Only the shown blocks reach the network file; the refusal of the
+    // other ordinals below 223 names the blocks there are.
+    if (!IsShownPumpBlock(ordinal, StringGrid2)) {
+        ShowRowOutOfRange("Die Anzahl der Pumpen soll zwischen 1 und " + IntToStr(PumpGrid::ShownBlocks(StringGrid2)) +
+                          " liegen");
         return;
     }
     CurrentRow = PumpGrid::NumberRow(ordinal);

@@ -200,17 +200,27 @@ void TToolButton::SetAction(TAction* action, TImageList* images) {
     Hint = action_->Hint;
 }
 
+// A separator is a gap, not a button: screen readers and automated use
+// find no button there.
 void TToolButton::SetSeparator(int width) {
+    if (separator_ || !widget_) return;
     separator_ = true;
-    QToolButton* button = ToolButtonOf(widget_);
-    if (!button) return;
-    button->setIcon(QIcon());
-    button->setEnabled(false);
-    button->setFixedSize(width, 22);
+    QWidget* button = widget_.data();
+    auto* gap = new QWidget(button->parentWidget());
+    gap->setFixedSize(width, 22);
+    gap->setVisible(button->isVisibleTo(button->parentWidget()));
+    widget_ = gap;
+    delete button;
 }
 
 void TToolButton::SetImage(int imageIndex, TImageList* images) {
-    if (widget_ && images) ToolButtonOf(widget_)->setIcon(images->Icon(imageIndex));
+    if (widget_ && images && !separator_) ToolButtonOf(widget_)->setIcon(images->Icon(imageIndex));
+}
+
+// The hint names the button for screen readers and automated use.
+void TToolButton::UpdateToolTip() {
+    TControl::UpdateToolTip();
+    if (widget_ && !separator_) widget_->setAccessibleName(QString::fromStdString(hint_));
 }
 
 void TToolButton::Click() {
@@ -225,7 +235,7 @@ void TToolButton::Click() {
 
 // The tool bar lines its buttons up.
 void TToolButton::DoSetBounds(int, int, int width, int) {
-    if (separator_ && widget_) ToolButtonOf(widget_)->setFixedWidth(width);
+    if (separator_ && widget_) widget_->setFixedWidth(width);
 }
 
 QRect TToolButton::CurrentBounds() const { return widget_ ? widget_->geometry() : QRect(); }

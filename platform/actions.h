@@ -129,6 +129,7 @@ public:
 protected:
     void DoSetBounds(int left, int top, int width, int height) override;
     QRect CurrentBounds() const override;
+    void UpdateToolTip() override;
 
 private:
     TAction* action_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "exceptions.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cerrno>
 #include <climits>
@@ -13,16 +12,16 @@
 
 namespace {
 
-char pinnedSeparator = '\0';
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The C library's number reading, but always with the decimal point: Qt
-// switches the process to the user's locale, which would change strtod.
-double StrtodC(const char* text, char** end) {
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(text, end, cLocale);
+// The C library's number conversions, but always with the decimal point,
+// whatever locale the process has been switched to.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
 }
+
+double StrtodC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
 
 }  // namespace
 
@@ -109,7 +108,9 @@ std::string DropNegativeZero(std::string number) {
 
 std::string Printf(const char* format, int places, double value) {
     char buffer[512];
+    const locale_t previous = uselocale(CLocale());
     std::snprintf(buffer, sizeof buffer, format, places, value);
+    uselocale(previous);
     return buffer;
 }
 
@@ -165,8 +166,8 @@ AnsiString FloatToStrF(double value, TFloatFormat format, int precision, int dig
     if (format == ffExponent) return WithSeparator(Printf("%.*E", precision - 1, value));
     std::string fixed = DropNegativeZero(RoundedFixed(value, digits));
     if (format == ffNumber) {
-        // Thousands grouped with the character that is not the decimal separator.
-        const char group = DecimalSeparator() == ',' ? '.' : ',';
+        // Thousands grouped with the point, as beside the decimal comma.
+        const char group = '.';
         const std::size_t start = (!fixed.empty() && fixed[0] == '-') ? 1 : 0;
         std::size_t point = fixed.find('.');
         if (point == std::string::npos) point = fixed.size();
@@ -185,17 +186,6 @@ AnsiString ExtractFilePath(const AnsiString& fileName) {
     if (slash == std::string::npos) return "";
     return AnsiString(fileName.substr(0, slash + 1));
 }
-
-char DecimalSeparator() {
-    if (pinnedSeparator == '\0') {
-        const QString point = QLocale::system().decimalPoint();
-        const char16_t c = point.isEmpty() ? u'.' : point.at(0).unicode();
-        pinnedSeparator = (c > 32 && c < 127) ? static_cast<char>(c) : '.';
-    }
-    return pinnedSeparator;
-}
-
-void SetDecimalSeparator(char separator) { pinnedSeparator = separator; }
 
 long AtoL(const AnsiString& text) {
     std::size_t i = 0;

@@ -29,18 +29,17 @@ AnsiString IntToStr(int value);
 // Whole 32-bit number; surrounding text other than the number itself raises
 // EConvertError "'%s' ist kein gültiger Integerwert".
 int StrToInt(const AnsiString& text);
-// Floating point with the user's decimal separator; EConvertError
+// Floating point with the decimal separator; EConvertError
 // "'%s' ist kein gültiger Gleitkommawert" for anything else.
 double StrToFloat(const AnsiString& text);
-// ffFixed: Digits places after the user's decimal separator.
+// ffFixed: Digits places after the decimal separator.
 AnsiString FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 // Folder part of a path including its trailing separator ("" when none).
 AnsiString ExtractFilePath(const AnsiString& fileName);
 
-// The user's decimal separator, taken from the locale's numeric settings
-// at first use. Tests pin it with SetDecimalSeparator.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
+// The decimal separator of the program's German users: the comma, whatever
+// the host's locale says.
+constexpr char DecimalSeparator() { return ','; }
 
 // The C library's atol on the text: leading white space, optional sign,
 // digits up to the first other character, 0 when no digit follows.

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "german_desktop.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -24,6 +26,7 @@ void TApplication::Initialize() {
         // Run ends when the main window closes, not when some window is the
         // last one left.
         app->setQuitOnLastWindowClosed(false);
+    SetUpGermanDesktop();
     ExeName = QCoreApplication::applicationFilePath().toStdString();
     if (Title.empty()) Title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
@@ -58,15 +61,19 @@ void TApplication::ShowException(const Exception* e) { UI().ShowException(e ? e-
 
 void TApplication::ShowException(const AnsiString& message) { UI().ShowException(message); }
 
-// The desktop's viewer stands in for the help program. A missing help file
-// is named in a stop box rather than left to the viewer, which would fail
+// The desktop's viewer stands in for the help program. A missing help file,
+// or one no viewer can show, is named in a stop box: the desktop would fail
 // without a word.
 bool TApplication::HelpCommand(int command, long data) {
     if (!QFileInfo(QString::fromStdString(HelpFile)).isFile()) {
         MessageBox("Die Hilfedatei " + HelpFile + " wurde nicht gefunden.", "Fehler", MB_ICONSTOP | MB_OK);
         return false;
     }
-    return UI().HelpCommand(HelpFile, command, data);
+    if (!UI().HelpCommand(HelpFile, command, data)) {
+        MessageBox("Die Hilfedatei " + HelpFile + " kann nicht angezeigt werden.", "Fehler", MB_ICONSTOP | MB_OK);
+        return false;
+    }
+    return true;
 }
 
 int TApplication::RunProgram(const ProgramRun& run) { return UI().RunProgram(run); }

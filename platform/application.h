@@ -48,8 +48,9 @@ public:
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);
     void ShowException(const Exception* e);
     void ShowException(const AnsiString& message);
-    // Opens the help file with the desktop's viewer; a missing file gets a
-    // stop box that names it. False when nothing was shown.
+    // Opens the help file with the desktop's viewer; a missing file, or one
+    // no viewer can show, gets a stop box that names it. False when nothing
+    // was shown.
     bool HelpCommand(int command, long data);
     int RunProgram(const ProgramRun& run);
 

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -387,15 +388,38 @@ protected:
             }
             return;
         }
+        ScreenAndApply(typed);
+        event->accept();
+    }
+
+    // Text the input method commits (dead keys, compose sequences) is typed
+    // text too: it passes the key rule character by character. The rest of
+    // the event (the text being composed, a replaced range) goes on as is.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const QString committed = event->commitString();
+        if (committed.isEmpty()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+        QPointer<KeyEdit> alive(this);
+        QLineEdit::inputMethodEvent(&rest);
+        if (!alive) return;
+        ScreenAndApply(Utf8ToCp1252(committed.toStdString()));
+        event->accept();
+    }
+
+private:
+    void ScreenAndApply(const std::string& typed) {
+        QPointer<KeyEdit> alive(this);
         for (char c : typed) {
             const char screened = edit_->ScreenKey(c);
             if (!alive) return;
             if (screened != '\0') edit_->ApplyKey(screened);
         }
-        event->accept();
     }
 
-private:
     TEdit* edit_;
 };
 

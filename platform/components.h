@@ -92,7 +92,7 @@ protected:
     virtual void DoSetVisible(bool visible);
     virtual void FontChanged() {}
     virtual void ColorChanged();
-    void UpdateToolTip();
+    virtual void UpdateToolTip();
     void WatchClientResize();
 
     QPointer<QWidget> widget_;

@@ -1,5 +1,7 @@
 #include "graphics.h"
 
+#include "desktop_fonts.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -28,12 +30,7 @@ TColor ToTColor(QRgb rgb) { return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 
 }  // namespace
 
-QFont ToQFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.Name));
-    result.setPixelSize(std::max(1, std::abs(font.Height)));
-    result.setBold(font.Bold);
-    return result;
-}
+QFont ToQFont(const TFont& font) { return DesktopFont(font.Name, font.Height, font.Bold); }
 
 TCanvas::TCanvas() : Pen(&pen_), Brush(&brush_), Font(&font_) {}
 

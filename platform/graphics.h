@@ -132,6 +132,7 @@ private:
 };
 
 QColor ToQColor(TColor color);
-// The font as Qt draws it: the family, the height in pixels, bold or not.
+// The font as Qt draws it: the carried face for the stored one (see
+// desktop_fonts.h), its height, bold or not.
 class QFont;
 QFont ToQFont(const TFont& font);

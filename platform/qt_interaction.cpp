@@ -6,12 +6,12 @@
 #include "forms.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
+#include <QPushButton>
 
 namespace {
 
@@ -38,6 +38,20 @@ QMessageBox::Icon IconOf(int flags) {
     }
 }
 
+// The buttons speak German whether or not Qt's German texts could be loaded.
+QString GermanText(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes: return QStringLiteral("Ja");
+    case QMessageBox::No: return QStringLiteral("Nein");
+    case QMessageBox::Cancel: return QStringLiteral("Abbrechen");
+    default: return QStringLiteral("OK");
+    }
+}
+
+void AddButton(QMessageBox& box, QMessageBox::StandardButton button) {
+    box.addButton(button)->setText(GermanText(button));
+}
+
 std::vector<QMessageBox::StandardButton> ButtonsOf(int flags) {
     switch (flags & 0xF) {
     case MB_OKCANCEL: return {QMessageBox::Ok, QMessageBox::Cancel};
@@ -61,7 +75,7 @@ QStringList NameFilters(const AnsiString& filter) {
 int QtInteraction::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
     QMessageBox box(IconOf(flags), Q(caption), Q(text), QMessageBox::NoButton, DialogParent());
     const auto buttons = ButtonsOf(flags);
-    for (auto button : buttons) box.addButton(button);
+    for (auto button : buttons) AddButton(box, button);
     const std::size_t defaultIndex = static_cast<std::size_t>((flags & 0xF00) >> 8);
     box.setDefaultButton(buttons[std::min(defaultIndex, buttons.size() - 1)]);
     box.exec();
@@ -71,7 +85,8 @@ int QtInteraction::MessageBox(const AnsiString& text, const AnsiString& caption,
 }
 
 void QtInteraction::ShowException(const AnsiString& message) {
-    QMessageBox box(QMessageBox::Critical, Q(Application->Title), Q(message), QMessageBox::Ok, DialogParent());
+    QMessageBox box(QMessageBox::Critical, Q(Application->Title), Q(message), QMessageBox::NoButton, DialogParent());
+    AddButton(box, QMessageBox::Ok);
     box.exec();
 }
 
@@ -103,6 +118,12 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
         fileDialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is taken too
     }
     fileDialog.setOption(QFileDialog::ReadOnly, false);
+    // The dialog's own words, German even without Qt's German texts.
+    fileDialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    fileDialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    fileDialog.setLabelText(QFileDialog::FileType, QStringLiteral("Da&teityp:"));
+    fileDialog.setLabelText(QFileDialog::Accept, dialog.IsSaveDialog() ? QStringLiteral("&Speichern") : QStringLiteral("&Öffnen"));
+    fileDialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
     QString chosen = QFileInfo(fileDialog.selectedFiles().front()).absoluteFilePath();
     if (!dialog.DefaultExt.empty() && !QFileInfo(chosen).fileName().contains(u'.') && !QFileInfo::exists(chosen))
@@ -113,10 +134,33 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
 
 int QtInteraction::ShowModal(TForm& form) { return form.RunModalLoop(); }
 
+// The desktop's opener, xdg-open, hands the file to the viewer the desktop
+// has for it and fails when there is none. Some openers return at once,
+// others only when their viewer closes: an opener still running after a
+// short wait has found its viewer, and is left to run on its own.
 bool QtInteraction::HelpCommand(const AnsiString& helpFile, int, long) {
+    constexpr int kOpenerWaitMs = 2000;
     const QFileInfo file(Q(helpFile));
     if (helpFile.empty() || !file.isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({file.absoluteFilePath()});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    if (opener->waitForFinished(kOpenerWaitMs)) {
+        const bool shown = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+        delete opener;
+        return shown;
+    }
+    // Never deleted while the viewer runs, so the viewer is not killed.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
 }
 
 int QtInteraction::RunProgram(const ProgramRun& run) { return RunProgramInConsole(run); }

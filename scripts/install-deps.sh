@@ -2,7 +2,8 @@
 # Installs what the build, the tests and the front end need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake libgtest-dev libgmock-dev googletest libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth)
+          qt6-base-dev libgl-dev xvfb xauth
+          qt6-translations-l10n fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,8 @@
 #include "frontend_fixture.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
 #include <string>
 #include <vector>
 
@@ -59,5 +62,21 @@ TEST_F(FrontEndTest, TypingIntoTheFieldsKeepsOnlyTheAdmittedCharacters) {
         // Backspace and Escape are refused too, so nothing is deleted.
         Type(field, ",1-2.3 a\b\r\x1bä,,4");
         EXPECT_EQ(field->Text.str(), entry.rule == Rule::Decimal ? ",123,,4" : "1234");
+    }
+}
+
+// What a German keyboard composes through the input method (a dead key
+// and a letter, a compose sequence) is screened like typed characters; the
+// text being composed stays out of the field.
+TEST_F(FrontEndTest, InputMethodTextPassesTheFieldsRule) {
+    for (TEdit* field : {Form1->Edit1, Form1->Druck}) {
+        SCOPED_TRACE(field->Name);
+        field->Text = "";
+        QInputMethodEvent composing(QStringLiteral("´"), {});
+        QCoreApplication::sendEvent(field->Widget(), &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("é1,5-½"));
+        QCoreApplication::sendEvent(field->Widget(), &committed);
+        EXPECT_EQ(field->Text.str(), field == Form1->Druck ? "1,5" : "15");
     }
 }

@@ -148,11 +148,16 @@ TEST_F(FrontEndTest, MainWindowIsComposedAsStored) {
         const auto& [button, shown] = toolBar[i];
         SCOPED_TRACE(button->Name);
         EXPECT_EQ(row->itemAt(static_cast<int>(i))->widget(), button->Widget());
-        auto* qtButton = static_cast<QToolButton*>(button->Widget());
+        // Screen readers and automated use find each button by its hint,
+        // and no button where a separator stands.
+        auto* qtButton = qobject_cast<QToolButton*>(button->Widget());
         if (button->IsSeparator()) {
-            EXPECT_EQ(std::to_string(qtButton->width()), shown);
+            EXPECT_EQ(qtButton, nullptr);
+            EXPECT_EQ(std::to_string(button->Widget()->width()), shown);
         } else {
+            ASSERT_NE(qtButton, nullptr);
             EXPECT_EQ(qtButton->toolTip().toStdString(), shown);
+            EXPECT_EQ(qtButton->accessibleName().toStdString(), shown);
             EXPECT_FALSE(qtButton->icon().isNull());
         }
     }

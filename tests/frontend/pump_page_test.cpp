@@ -6,6 +6,7 @@
 namespace {
 
 const char* const RowMessage = "Die Anzahl der Pumpen soll unter 667 liegen";
+const char* const ShownBlockMessage = "Die Anzahl der Pumpen soll zwischen 1 und 34 liegen";
 const char* const TooFewPoints = "Es sollten mindestens drei Stützwerte eingegeben werden";
 
 // A pump as its 19 value fields hold it: number row, heads, flows.
@@ -78,9 +79,10 @@ TEST_F(PumpPageTest, AddTestsFieldsAndAcceptsOnlyTheShownBlocks) {
         // The first three points need a text only: the blank passes.
         {"2", H1, " ", nullptr},
         {"2", Q8, "", nullptr},
-        // Blocks beyond the table's 34 would never reach the network file.
-        {"35", -1, nullptr, RowMessage},
-        {"222", -1, nullptr, RowMessage},
+        // Blocks beyond the table's 34 would never reach the network file;
+        // the refusal names the blocks there are.
+        {"35", -1, nullptr, ShownBlockMessage},
+        {"222", -1, nullptr, ShownBlockMessage},
         {"223", -1, nullptr, RowMessage},
         {"-3", -1, nullptr, RowMessage},  // pasted
         {"2147483647", -1, nullptr, RowMessage},

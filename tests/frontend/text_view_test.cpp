@@ -256,6 +256,20 @@ TEST_F(FrontEndTest, EnterClosesTheAboutBoxAndEscapeDoesNot) {
     EXPECT_FALSE(AboutBox1->Visible);
 }
 
+TEST_F(FrontEndTest, HelpButtonSaysSoWhenNoViewerCanShowTheHelpFile) {
+    WriteWorkingFile("KAPLOHELP.hlp", "Hilfe\r\n");
+    ui.onHelp = [](const AnsiString&, int, long) { return false; };
+    ui.messageBoxAnswers.push_back(IDOK);
+
+    Form1->ToolButton10->Click();
+
+    ASSERT_EQ(ui.helpCalls.size(), 1u);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Die Hilfedatei KAPLOHELP.hlp kann nicht angezeigt werden.");
+    EXPECT_EQ(ui.messageBoxes[0].caption, "Fehler");
+    EXPECT_EQ(ui.messageBoxes[0].flags, MB_ICONSTOP | MB_OK);
+}
+
 TEST_F(FrontEndTest, InfoShowsTheSameAboutBoxModallyEachTime) {
     AboutBox1 = new TAboutBox1(Application);
     for (int use = 0; use < 2; ++use) {

@@ -1,5 +1,6 @@
 #include "ui.h"
 
+#include <QLocale>
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
@@ -40,8 +41,10 @@ struct FloatCase {
     std::optional<double> value;
 };
 
-TEST(StrToFloat, ReadsNumbersWithTheUsersSeparator) {
-    SetDecimalSeparator(',');
+// The test programs run with LANG=C.UTF-8, whose separator is the point:
+// the program's own is the comma all the same.
+TEST(StrToFloat, ReadsNumbersWithTheDecimalComma) {
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
     const FloatCase cases[] = {
         {"12,5", 12.5}, {" 12,5 ", 12.5}, {"-3", -3.0}, {"+3,", 3.0}, {",5", 0.5}, {",", 0.0},
         {"1,5E2", 150.0}, {"1e-2", 0.01}, {"2E+3 ", 2000.0}, {"0", 0.0},
@@ -64,15 +67,7 @@ TEST(StrToFloat, ReadsNumbersWithTheUsersSeparator) {
     }
 }
 
-TEST(StrToFloat, FollowsAPointSeparator) {
-    SetDecimalSeparator('.');
-    EXPECT_DOUBLE_EQ(StrToFloat("12.5"), 12.5);
-    EXPECT_THROW(StrToFloat("12,5"), EConvertError);
-    SetDecimalSeparator(',');
-}
-
-TEST(FloatToStrF, FixedUsesTheSeparatorAndRounds) {
-    SetDecimalSeparator(',');
+TEST(FloatToStrF, FixedUsesTheDecimalCommaAndRounds) {
     const struct {
         double value;
         int digits;

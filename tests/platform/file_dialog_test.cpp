@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -122,6 +124,27 @@ TEST_F(FileDialogTest, SaveDialogReplacesWithoutAQuestionAndAddsTheExtension) {
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, otherDir.filePath("bericht.aus").toStdString());
     EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
+}
+
+// Qt's own texts come in German on any host.
+TEST_F(FileDialogTest, SpeaksGerman) {
+    QStringList labels;
+    QStringList buttons;
+    QTimer::singleShot(10, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text().remove(u'&');
+                for (QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text().remove(u'&');
+                dialog->reject();
+            }
+    });
+    TOpenDialog dialog(nullptr);
+    dialog.Filter = "Eingabedateien|*.ein";
+    EXPECT_FALSE(dialog.Execute());
+    for (const char* label : {"Suchen in:", "Dateiname:", "Dateityp:"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(label))) << label << " in " << labels.join(", ").toStdString();
+    for (const char* button : {"Öffnen", "Abbrechen"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(button))) << button << " in " << buttons.join(", ").toStdString();
 }
 
 }  // namespace

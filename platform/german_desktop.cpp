@@ -1,0 +1,31 @@
+#include "german_desktop.h"
+
+#include "desktop_fonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <clocale>
+
+void SetUpGermanDesktop() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    static bool done = false;
+    if (!app || done) return;
+    done = true;
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    // Lives as long as the program.
+    auto* translator = new QTranslator(app);
+    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+
+    QApplication::setFont(DefaultDesktopFont());
+    // Qt takes the host's locale for the C library; the files the program
+    // writes and reads keep the decimal point whatever that is.
+    std::setlocale(LC_NUMERIC, "C");
+}
