@@ -7,8 +7,8 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QInputMethodEvent>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
