@@ -24,6 +24,9 @@ void SetUpGermanDesktop() {
     else
         delete translator;
 
+    // One style on every desktop: the room a caption has inside a button or
+    // a grid cell does not change with the host's theme.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(DefaultDesktopFont());
     // Qt takes the host's locale for the C library; the files the program
     // writes and reads keep the decimal point whatever that is.

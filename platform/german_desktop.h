@@ -1,6 +1,7 @@
 // The program speaks German and looks the same on every Linux desktop: Qt's
 // own texts (dialogs, context menus) in German, the desktop's faces carried
-// by the program, numbers of the C library read and written with the point.
+// by the program, one widget style, numbers of the C library read and
+// written with the point.
 #pragma once
 
 // Sets up the running Qt application once; later calls do nothing. A
