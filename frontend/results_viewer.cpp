@@ -1,6 +1,7 @@
 #include "results_viewer.h"
 
 #include "report_text_style.h"
+#include "working_files.h"
 
 TForm5* Form5 = nullptr;
 
@@ -41,8 +42,8 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
 TForm5::~TForm5() = default;
 
 void TForm5::FormCreate(TObject*) {
-    RichEdit1->Lines->LoadFromFile("ausgabe.aus");
-    OutputFileName = "ausgabe.aus";
+    RichEdit1->Lines->LoadFromFile(WorkingFiles::Report);
+    OutputFileName = WorkingFiles::Report;
     (*StatusBar1->Panels)[0]->Text = OutputFileName;
     StatusBar1->SimpleText = OutputFileName;
 }

@@ -1,5 +1,7 @@
 #include "section_chart.h"
 
+#include "working_files.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -72,7 +74,7 @@ void ShowSectionError(const char* text) {
 void TForm3::Button1Click(TObject*) {
     std::vector<std::string> lines;
     try {
-        lines = ReadTextLines("graphein.dat");
+        lines = ReadTextLines(WorkingFiles::SectionHeads);
     } catch (const EFOpenError&) {
         ShowSectionError("Die Die Graphikeingabedatei konnte nicht geöffnet werden");
         return;
