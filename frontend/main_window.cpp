@@ -130,7 +130,6 @@ TStringGrid* PlaceGrid(TForm1* form, TControl* page, const char* name, int colCo
     grid->DefaultColWidth = 64;
     grid->DefaultRowHeight = 24;
     grid->Options = kGridOptions;
-    grid->ApplyOptions();
     grid->Color = clInfoBk;
     grid->TabStop = false;
     return grid;

@@ -38,6 +38,31 @@ TStringGrid::TStringGrid(TComponent* Owner, int colCount, int rowCount)
               const int bottom = std::min(std::max(rect.Bottom, rect.Top), rowCount_ - 1);
               table->setRangeSelected(QTableWidgetSelectionRange(rect.Top, rect.Left, bottom, right), true);
           }),
+      Options([this] { return options_; },
+              [this](const int& v) {
+                  options_ = v;
+                  ApplyOptions();
+              }),
+      FixedCols([this] { return fixedCols_; },
+                [this](const int& v) {
+                    fixedCols_ = v;
+                    StyleFixedCells();
+                }),
+      FixedRows([this] { return fixedRows_; },
+                [this](const int& v) {
+                    fixedRows_ = v;
+                    StyleFixedCells();
+                }),
+      DefaultColWidth([this] { return defaultColWidth_; },
+                      [this](const int& v) {
+                          defaultColWidth_ = v;
+                          ApplySectionSizes();
+                      }),
+      DefaultRowHeight([this] { return defaultRowHeight_; },
+                       [this](const int& v) {
+                           defaultRowHeight_ = v;
+                           ApplySectionSizes();
+                       }),
       colCount_(std::max(colCount, 0)),
       rowCount_(std::max(rowCount, 0)) {
     QTableWidget* table = Table();
@@ -45,13 +70,16 @@ TStringGrid::TStringGrid(TComponent* Owner, int colCount, int rowCount)
     table->verticalHeader()->hide();
     table->setWordWrap(false);
     table->setCornerButtonEnabled(false);
-    Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setMinimumSectionSize(1);
     // Cells typed into in place go into the store.
     QObject::connect(table, &QTableWidget::itemChanged, table, [this](QTableWidgetItem* item) {
         if (updating_ || !item) return;
         cells_[{item->column(), item->row()}] = AnsiString(item->text().toStdString());
     });
+    ApplySectionSizes();
     ApplyOptions();
+    StyleFixedCells();
     SetBounds(0, 0, 320, 120);
 }
 
@@ -79,7 +107,7 @@ void TStringGrid::ShowCell(int col, int row) {
     const QString text = QString::fromStdString(GetCell(col, row));
     if (!item) {
         item = new QTableWidgetItem(text);
-        const bool fixed = col < FixedCols || row < FixedRows;
+        const bool fixed = col < fixedCols_ || row < fixedRows_;
         if (fixed) {
             item->setFlags(kFixedFlags);
             item->setBackground(ToQColor(clBtnFace));
@@ -97,7 +125,7 @@ void TStringGrid::StyleFixedCells() {
     updating_ = true;
     for (int row = 0; row < rowCount_; ++row)
         for (int col = 0; col < colCount_; ++col) {
-            const bool fixed = col < FixedCols || row < FixedRows;
+            const bool fixed = col < fixedCols_ || row < fixedRows_;
             QTableWidgetItem* item = table->item(row, col);
             if (!item) {
                 if (!fixed) continue;
@@ -115,22 +143,24 @@ void TStringGrid::StyleFixedCells() {
     updating_ = false;
 }
 
+void TStringGrid::ApplySectionSizes() {
+    QTableWidget* table = Table();
+    if (!table) return;
+    table->horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    table->verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+}
+
 void TStringGrid::ApplyOptions() {
     QTableWidget* table = Table();
     if (!table) return;
-    table->horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
-    table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
-    table->horizontalHeader()->setMinimumSectionSize(1);
-    table->verticalHeader()->setMinimumSectionSize(1);
-    table->setShowGrid((Options & (goVertLine | goHorzLine)) != 0);
-    table->setSelectionMode((Options & goRangeSelect) ? QAbstractItemView::ContiguousSelection
-                                                      : QAbstractItemView::SingleSelection);
+    table->setShowGrid((options_ & (goVertLine | goHorzLine)) != 0);
+    table->setSelectionMode((options_ & goRangeSelect) ? QAbstractItemView::ContiguousSelection
+                                                       : QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table->setEditTriggers((Options & goEditing) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                                       QAbstractItemView::AnyKeyPressed
-                                                 : QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation((Options & goTabs) != 0);
-    StyleFixedCells();
+    table->setEditTriggers((options_ & goEditing) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                        QAbstractItemView::AnyKeyPressed
+                                                  : QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation((options_ & goTabs) != 0);
 }
 
 void TStringGrid::ColorChanged() {

@@ -75,12 +75,11 @@ public:
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     Property<TGridRect> Selection;
-    int Options = 0;          // TGridOption flags
-    int FixedCols = 1;
-    int FixedRows = 1;
-    int DefaultColWidth = 64;
-    int DefaultRowHeight = 24;
-    void ApplyOptions();      // after changing the fields above
+    Property<int> Options;  // TGridOption flags
+    Property<int> FixedCols;
+    Property<int> FixedRows;
+    Property<int> DefaultColWidth;
+    Property<int> DefaultRowHeight;
 
 protected:
     void ColorChanged() override;
@@ -88,10 +87,17 @@ protected:
 private:
     class QTableWidget* Table() const;
     void ShowCell(int col, int row);
+    void ApplyOptions();
     void StyleFixedCells();
+    void ApplySectionSizes();
     bool updating_ = false;
     int colCount_;
     int rowCount_;
+    int options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
     std::map<std::pair<int, int>, AnsiString> cells_;
     TGridRect selection_{};
 };

@@ -48,7 +48,6 @@ TEST_F(GridTest, NegativeIndexIsRefusedWithTheListError) {
 
 TEST_F(GridTest, TypingIntoACellWritesTheStoreAndSelectionCanBeEmpty) {
     grid->Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goEditing | goTabs;
-    grid->ApplyOptions();
     table()->setItem(1, 2, new QTableWidgetItem("getippt"));
     EXPECT_EQ(grid->Cells[2][1], "getippt");
     EXPECT_FALSE(table()->item(0, 1)->flags() & Qt::ItemIsEditable);  // the fixed row is a header
@@ -62,6 +61,22 @@ TEST_F(GridTest, TypingIntoACellWritesTheStoreAndSelectionCanBeEmpty) {
     EXPECT_EQ(none.Left, -1);
     EXPECT_EQ(none.Top, -1);
     EXPECT_FALSE(table()->currentIndex().isValid());
+}
+
+TEST_F(GridTest, OptionsFixedCellsAndSizesTakeEffectWhenSet) {
+    EXPECT_EQ(table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    grid->Options = grid->Options | goEditing;
+    EXPECT_NE(table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    grid->Cells[1][1] = "Kopf";
+    EXPECT_TRUE(table()->item(1, 1)->flags() & Qt::ItemIsEditable);
+    grid->FixedRows = 2;
+    EXPECT_FALSE(table()->item(1, 1)->flags() & Qt::ItemIsEditable);
+
+    grid->DefaultRowHeight = 30;
+    grid->DefaultColWidth = 50;
+    EXPECT_EQ(table()->rowHeight(3), 30);
+    EXPECT_EQ(table()->columnWidth(2), 50);
 }
 
 }  // namespace
