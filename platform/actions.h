@@ -1,7 +1,7 @@
 // Actions, menus, the tool bar and its image list.
 #pragma once
 
-#include "components.h"
+#include "controls.h"
 #include "image_list.h"
 
 #include <QMenuBar>

@@ -2,6 +2,7 @@
 
 #include "actions.h"
 #include "application.h"
+#include "std_controls.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 // OnCreate is shown in the exception box and construction goes on.
 #pragma once
 
-#include "components.h"
+#include "controls.h"
 
 class QWidget;
 class TMainMenu;

@@ -1,7 +1,7 @@
 // The string grid and its cell store.
 #pragma once
 
-#include "components.h"
+#include "controls.h"
 
 #include <map>
 #include <utility>

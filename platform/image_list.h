@@ -3,6 +3,7 @@
 #pragma once
 
 #include "components.h"
+#include "graphics.h"
 
 #include <QIcon>
 #include <functional>

@@ -1,7 +1,7 @@
 // The plain-text view and its list of lines.
 #pragma once
 
-#include "components.h"
+#include "controls.h"
 
 class TRichEdit;
 
