@@ -10,6 +10,12 @@ QString Q(const AnsiString& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+AnsiString ExtractFilePath(const AnsiString& fileName) {
+    const std::size_t slash = fileName.rfind('/');
+    if (slash == std::string::npos) return "";
+    return AnsiString(fileName.substr(0, slash + 1));
+}
+
 AnsiString GetCurrentDir() { return QDir::currentPath().toStdString(); }
 
 bool IsAbsolutePath(const AnsiString& path) { return !path.empty() && QDir::isAbsolutePath(Q(path)); }

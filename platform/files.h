@@ -5,6 +5,8 @@
 
 #include <vector>
 
+// Folder part of a path including its trailing separator ("" when none).
+AnsiString ExtractFilePath(const AnsiString& fileName);
 // The process's current folder, as a full path.
 AnsiString GetCurrentDir();
 bool IsAbsolutePath(const AnsiString& path);

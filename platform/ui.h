@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "components.h"
 #include "controls.h"
+#include "conversions.h"
 #include "dialogs.h"
 #include "edit.h"
 #include "exceptions.h"

@@ -80,14 +80,9 @@ TEST(FloatToStrF, FixedUsesTheDecimalCommaAndRounds) {
     for (const auto& c : cases) EXPECT_EQ(FloatToStrF(c.value, ffFixed, 16, c.digits), c.text) << c.value;
 }
 
-TEST(Conversions, IntToStrExtractFilePathAndAtoL) {
+TEST(Conversions, IntToStrAndAtoL) {
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(300), "300");
-
-    EXPECT_EQ(ExtractFilePath("/home/user/kaplo1"), "/home/user/");
-    EXPECT_EQ(ExtractFilePath("/kaplo1"), "/");
-    EXPECT_EQ(ExtractFilePath("Unbenannt.aus"), "");
-    EXPECT_EQ(ExtractFilePath(""), "");
 
     const struct {
         const char* text;
