@@ -18,7 +18,6 @@ TLabel* PanelLabel(TAboutBox1* box, const char* name, const char* caption, int l
     label->Left = left;
     label->Top = top;
     label->Font->Height = -fontHeight;
-    label->ApplyFont();
     return label;
 }
 
@@ -30,7 +29,6 @@ TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
     Color = clBtnFace;
     Font->Name = "MS Sans Serif";
     Font->Height = -11;
-    ApplyFont();
 
     // A dialog frame: title and close box, no resizing, centred on the screen.
     BorderStyle = bsDialog;
@@ -50,7 +48,6 @@ TAboutBox1::TAboutBox1(TComponent* Owner) : TForm(Owner) {
 
     Produktname = PanelLabel(this, "Produktname", "KAPLO", 96, 16, 19);
     Produktname->Font->Bold = true;
-    Produktname->ApplyFont();
     Version = PanelLabel(this, "Version", "Version 1.0", 112, 40, 11);
     Label1 = PanelLabel(this, "Label1", "Berechnung von Druckverlusten in  beliebig", 8, 72, 13);
     Label2 = PanelLabel(this, "Label2", "vermaschten Rohrleitungsnetzen", 48, 96, 13);

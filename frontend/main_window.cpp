@@ -155,7 +155,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Color = clInactiveBorder;
     Font->Name = "MS Sans Serif";
     Font->Height = -11;
-    ApplyFont();
     OnCreate = Bind(this, &TForm1::FormCreate);
 
     CreateActions();

@@ -4,6 +4,5 @@ void ApplyReportTextStyle(TRichEdit* view) {
     view->Font->Name = "Courier";
     view->Font->Height = -16;
     view->Font->Color = RGBColor(237, 233, 143);
-    view->ApplyFont();
     view->Color = RGBColor(1, 118, 156);
 }

@@ -11,7 +11,6 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
     SetFormBounds(165, 153, 805, 570);
     Font->Name = "MS Sans Serif";
     Font->Height = -11;  // 8 points
-    ApplyFont();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

@@ -11,7 +11,6 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Color = clBtnFace;
     Font->Name = "MS Sans Serif";
     Font->Height = -11;
-    ApplyFont();
 
     Edit1 = new TEdit(this);
     Edit1->Name = "Edit1";

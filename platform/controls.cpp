@@ -83,6 +83,7 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
             }),
       Font(&font_),
       widget_(widget) {
+    font_.OnChange = [this] { ApplyFont(); };
     if (widget_) {
         const QRect r = widget_->geometry();
         left_ = r.x();

@@ -37,8 +37,7 @@ public:
     Property<bool> ShowHint;
     Property<bool> TabStop;
     Property<TColor> Color;
-    TFont* Font;  // applied by ApplyFont after a change
-    void ApplyFont();
+    TFont* Font;  // a change shows at once
 
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
@@ -61,6 +60,7 @@ protected:
     virtual void ColorChanged();
     virtual void UpdateToolTip();
     void WatchClientResize();
+    void ApplyFont();
 
     QPointer<QWidget> widget_;
     TControl* parent_ = nullptr;

@@ -32,6 +32,41 @@ TColor ToTColor(QRgb rgb) { return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 
 QFont ToQFont(const TFont& font) { return DesktopFont(font.Name, font.Height, font.Bold); }
 
+TFont::TFont()
+    : Name([this] { return name_; },
+           [this](const AnsiString& v) {
+               name_ = v;
+               Changed();
+           }),
+      Height([this] { return height_; },
+             [this](const int& v) {
+                 height_ = v;
+                 Changed();
+             }),
+      Color([this] { return color_; },
+            [this](const TColor& v) {
+                color_ = v;
+                Changed();
+            }),
+      Bold([this] { return bold_; },
+           [this](const bool& v) {
+               bold_ = v;
+               Changed();
+           }) {}
+
+TFont& TFont::operator=(const TFont& other) {
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    bold_ = other.bold_;
+    Changed();
+    return *this;
+}
+
+void TFont::Changed() {
+    if (OnChange) OnChange();
+}
+
 TCanvas::TCanvas() : Pen(&pen_), Brush(&brush_), Font(&font_) {}
 
 void TCanvas::Plot(int x, int y, TColor color) {

@@ -37,12 +37,27 @@ struct TRect {
     int Height() const { return Bottom - Top; }
 };
 
+// A face, size, colour and weight. Every change is reported to OnChange,
+// through which a control shows its new font at once.
 class TFont {
 public:
-    AnsiString Name = "MS Sans Serif";
-    int Height = -11;  // negative: character height in pixels
-    TColor Color = clWindowText;
-    bool Bold = false;
+    TFont();
+    TFont(const TFont&) = delete;
+    // Takes over the other font's face, size, colour and weight: one change.
+    TFont& operator=(const TFont& other);
+
+    TextProperty Name;
+    Property<int> Height;  // negative: character height in pixels
+    Property<TColor> Color;
+    Property<bool> Bold;
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    AnsiString name_ = "MS Sans Serif";
+    int height_ = -11;
+    TColor color_ = clWindowText;
+    bool bold_ = false;
 };
 
 class TPen {

@@ -17,7 +17,6 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Font->Name = "MS Sans Serif";
     Font->Height = -11;
     Font->Color = clWindowText;
-    ApplyFont();
 
     Button1 = new TButton(this);
     Button1->Name = "Button1";

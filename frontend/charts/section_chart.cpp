@@ -17,7 +17,6 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     SetFormBounds(192, 128, 793, 429);
     Font->Name = "MS Sans Serif";
     Font->Height = -11;  // 8 points
-    ApplyFont();
 
     Button1 = new TButton(this);
     Button1->Name = "Button1";
