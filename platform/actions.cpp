@@ -76,21 +76,9 @@ QKeySequence ToQKeySequence(const TShortCut& shortCut) {
 
 TMenuItem::TMenuItem(TComponent* Owner)
     : TComponent(Owner),
-      Caption([this] { return caption_; },
-              [this](const AnsiString& v) {
-                  caption_ = v;
-                  ApplyState();
-              }),
-      Visible([this] { return visible_; },
-              [this](const bool& v) {
-                  visible_ = v;
-                  ApplyState();
-              }),
-      Enabled([this] { return enabled_; },
-              [this](const bool& v) {
-                  enabled_ = v;
-                  ApplyState();
-              }) {
+      Caption(caption_, [this] { ApplyState(); }),
+      Visible(visible_, [this] { ApplyState(); }),
+      Enabled(enabled_, [this] { ApplyState(); }) {
     qaction_ = new QAction();
     QObject::connect(qaction_, &QAction::triggered, qaction_, [this] { Click(); });
 }

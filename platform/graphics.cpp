@@ -33,26 +33,10 @@ TColor ToTColor(QRgb rgb) { return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 QFont ToQFont(const TFont& font) { return DesktopFont(font.Name, font.Height, font.Bold); }
 
 TFont::TFont()
-    : Name([this] { return name_; },
-           [this](const AnsiString& v) {
-               name_ = v;
-               Changed();
-           }),
-      Height([this] { return height_; },
-             [this](const int& v) {
-                 height_ = v;
-                 Changed();
-             }),
-      Color([this] { return color_; },
-            [this](const TColor& v) {
-                color_ = v;
-                Changed();
-            }),
-      Bold([this] { return bold_; },
-           [this](const bool& v) {
-               bold_ = v;
-               Changed();
-           }) {}
+    : Name(name_, [this] { Changed(); }),
+      Height(height_, [this] { Changed(); }),
+      Color(color_, [this] { Changed(); }),
+      Bold(bold_, [this] { Changed(); }) {}
 
 TFont& TFont::operator=(const TFont& other) {
     name_ = other.name_;

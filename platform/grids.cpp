@@ -38,31 +38,11 @@ TStringGrid::TStringGrid(TComponent* Owner, int colCount, int rowCount)
               const int bottom = std::min(std::max(rect.Bottom, rect.Top), rowCount_ - 1);
               table->setRangeSelected(QTableWidgetSelectionRange(rect.Top, rect.Left, bottom, right), true);
           }),
-      Options([this] { return options_; },
-              [this](const int& v) {
-                  options_ = v;
-                  ApplyOptions();
-              }),
-      FixedCols([this] { return fixedCols_; },
-                [this](const int& v) {
-                    fixedCols_ = v;
-                    StyleFixedCells();
-                }),
-      FixedRows([this] { return fixedRows_; },
-                [this](const int& v) {
-                    fixedRows_ = v;
-                    StyleFixedCells();
-                }),
-      DefaultColWidth([this] { return defaultColWidth_; },
-                      [this](const int& v) {
-                          defaultColWidth_ = v;
-                          ApplySectionSizes();
-                      }),
-      DefaultRowHeight([this] { return defaultRowHeight_; },
-                       [this](const int& v) {
-                           defaultRowHeight_ = v;
-                           ApplySectionSizes();
-                       }),
+      Options(options_, [this] { ApplyOptions(); }),
+      FixedCols(fixedCols_, [this] { StyleFixedCells(); }),
+      FixedRows(fixedRows_, [this] { StyleFixedCells(); }),
+      DefaultColWidth(defaultColWidth_, [this] { ApplySectionSizes(); }),
+      DefaultRowHeight(defaultRowHeight_, [this] { ApplySectionSizes(); }),
       colCount_(std::max(colCount, 0)),
       rowCount_(std::max(rowCount, 0)) {
     QTableWidget* table = Table();

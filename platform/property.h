@@ -15,6 +15,14 @@ public:
     using Setter = std::function<void(const T&)>;
 
     Property(Getter get, Setter set) : get_(std::move(get)), set_(std::move(set)) {}
+    // A property over a field of its owner; changed runs after every
+    // assignment, so that the owner shows the new value.
+    Property(T& field, std::function<void()> changed)
+        : get_([&field] { return field; }),
+          set_([&field, changed = std::move(changed)](const T& value) {
+              field = value;
+              if (changed) changed();
+          }) {}
     Property(const Property&) = delete;
     Property& operator=(const Property& other) { set_(other.get_()); return *this; }
     Property& operator=(const T& value) { set_(value); return *this; }
