@@ -1,4 +1,4 @@
-// Actions, menus, the tool bar and its image list.
+// Actions, menus and the tool bar.
 #pragma once
 
 #include "controls.h"

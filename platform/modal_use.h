@@ -10,9 +10,11 @@
 #include <type_traits>
 
 enum class AfterModal {
-    Delete,      // the window goes as soon as ShowModal returns
-    KeepIfOk,    // closed with mrOk it stays, owned by the application and
-                 // named by the global pointer, until the program ends
+    // The window goes as soon as ShowModal returns.
+    Delete,
+    // Closed with mrOk, the window stays, owned by the application and named
+    // by the global pointer, until the program ends.
+    KeepIfOk,
 };
 
 // Creates a new F owned by the application, points `global` at it, lets
