@@ -3,6 +3,9 @@
 
 #include "ansistring.h"
 
+#include <ctime>
+#include <optional>
+#include <sys/types.h>
 #include <vector>
 
 // Folder part of a path including its trailing separator ("" when none).
@@ -19,3 +22,16 @@ bool IsExecutableFile(const AnsiString& path);
 bool IsSameFolder(const AnsiString& a, const AnsiString& b);
 // The folders of the search path (PATH) in order, empty entries left out.
 std::vector<AnsiString> SearchPathFolders();
+
+// What identifies one writing of a file: a program that writes a file anew
+// changes at least its change time, even when the text is the same as before.
+struct FileStamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+};
+bool operator==(const FileStamp& a, const FileStamp& b);
+// The stamp of the file the name leads to; none when there is no such file.
+std::optional<FileStamp> StampOf(const AnsiString& name);
