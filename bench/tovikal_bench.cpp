@@ -2,6 +2,7 @@
 // is read once before timing, so neither disk nor report writing counts.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,22 +35,33 @@ void FullSolve(benchmark::State& run) {
     run.counters["passes"] = passes;
 }
 
-// One pass: linearise all elements, assemble, factorise, solve, relax.
-// The work of a pass does not depend on how far the iteration has got.
+// Passes run before the timed one: far from settled, every element still
+// moves and is linearised anew in the next pass.
+constexpr int PassesBefore = 10;
+
+// One pass that does the full work: linearise every element, assemble,
+// factorise, solve, relax. Each pass starts from a copy of the same
+// unsettled state (the copy is not timed), since a pass from a settled
+// state would find nothing to linearise.
 void OnePass(benchmark::State& run) {
-    tovikal::NetworkState state = tovikal::ParseNetwork(LargeNetworkText());
-    tovikal::PrepareIteration(state);
+    tovikal::NetworkState unsettled = tovikal::ParseNetwork(LargeNetworkText());
+    tovikal::PrepareIteration(unsettled);
+    for (int pass = 0; pass < PassesBefore; ++pass) tovikal::RunPass(unsettled);
     for (auto _ : run) {
+        tovikal::NetworkState state = unsettled;
+        const auto start = std::chrono::steady_clock::now();
         tovikal::RunPass(state);
+        const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(state.NodeHead.data());
+        run.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    run.counters["nodes"] = state.NodeCount;
-    run.counters["pipes"] = state.PipeCount;
+    run.counters["nodes"] = unsettled.NodeCount;
+    run.counters["pipes"] = unsettled.PipeCount;
 }
 
 }  // namespace
 
 BENCHMARK(FullSolve)->Unit(benchmark::kMillisecond);
-BENCHMARK(OnePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OnePass)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "assembly.h"
 #include "profile_matrix.h"
 
 namespace tovikal {
@@ -106,15 +107,15 @@ void PrepareIteration(NetworkState& state) {
     for (double& inflow : state.NetInflow) inflow *= LitresToCubicMetres;
     SaveInflowsAtPumps(state);
     MarkFreeNodes(state);
-    InitProfile(state);
-    BuildProfile(state);
-    AllocateProfile(state, state.NodeCount);
+    InitProfile(state.Profile);
+    BuildProfile(state.Profile, state.NodeCount, ElementNodePairs(state));
+    AllocateProfile(state.Profile, state.NodeCount);
 }
 
 bool RunPass(NetworkState& state) {
     AssembleSystem(state);
-    FactorProfile(state, state.NodeCount);
-    SolveProfile(state, state.NodeHead, state.NetInflow, state.NodeCount);
+    FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount);
+    SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, state.NodeCount);
     const bool pipesPassed = UpdatePipeFlows(state);
     const bool pumpsPassed = state.PumpCount > 0 ? UpdatePumpFlows(state) : true;
     return pipesPassed && pumpsPassed;

@@ -5,22 +5,27 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+#include "profile_matrix.h"
 
 namespace tovikal {
 
-// Largest node count the solver computes; more nodes stop the run.
-inline constexpr int16_t MaxNodes = 45;
-// Fixed length of the per-node tables (free-node flags, profile tables).
-inline constexpr int NodeTableSize = 200;
 // Support points a pump record carries in the network file.
 inline constexpr int SupportPointCount = 8;
 // Outer iteration: at most this many passes.
 inline constexpr int16_t MaxPasses = 1000;
 
-// l/s <-> m3/s, mm -> m
+// l/s <-> m3/s
 inline constexpr double LitresToCubicMetres = 0.001;
 inline constexpr double CubicMetresToLitres = 1000.0;
+// mm -> m
+inline constexpr double MillimetresToMetres = 0.001;
+
+// LinearizedFlow of a pipe not linearised yet: unequal to every flow, so
+// that its first linearisation always runs.
+inline constexpr double NotLinearized = std::numeric_limits<double>::quiet_NaN();
 
 struct PipeRecord {
     double Diameter = 0;     // mm
@@ -32,6 +37,7 @@ struct PipeRecord {
     double StartNode = 0;    // node index held as read
     double EndNode = 0;      // node index held as read
     double Conductance = 0;  // m2/s: m3/s of flow per m of head difference
+    double LinearizedFlow = NotLinearized;  // l/s, the Flow that Conductance belongs to
 };
 
 struct PumpRecord {
@@ -55,19 +61,6 @@ struct KnownHead {
     int16_t Node = 0;
 };
 
-// Lower triangle of the symmetric node matrix in profile (skyline) storage:
-// row i holds the columns FirstColumn[i]..i, rows packed one after another.
-struct ProfileMatrix {
-    std::array<int16_t, NodeTableSize> FirstColumn{};
-    // Entry (i, j) lives at ProfileValues[RowBase[i] + j].
-    std::array<int, NodeTableSize> RowBase{};
-    std::vector<double> ProfileValues;  // m2/s
-    // -1 nothing done, 0 initialised, 1 built, 3 allocated, 4 factorised
-    int16_t SolverStage = -1;
-    // Rows covered by the allocated block (the n given to AllocateProfile).
-    int16_t AllocatedRows = 0;
-};
-
 struct NetworkState {
     int16_t RunFlag = 0;
     int16_t PipeCount = 0;
@@ -84,8 +77,7 @@ struct NetworkState {
     // tables, m3/s during the iteration (right-hand side of the node equations).
     std::vector<double> NetInflow;
 
-    // 1 = head solved for (free node), 0 = head known (fixed node)
-    std::array<int16_t, NodeTableSize> FreeNodeFlag{};
+    FreeNodeTable FreeNodeFlag{};
 
     ProfileMatrix Profile;
 

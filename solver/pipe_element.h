@@ -2,7 +2,7 @@
 // Darcy-Weisbach head loss with the laminar law or Colebrook-White.
 #pragma once
 
-#include <cstdint>
+#include <span>
 
 #include "network_state.h"
 
@@ -24,7 +24,14 @@ double AitkenStep(double lambda0, double lambda1, double lambda2);
 // and roughness k [m]: 64/Re below the laminar limit, else Colebrook-White.
 double FrictionFactor(double reynolds, double diameter, double roughness);
 
-// Sets Pipes[index].Conductance [m2/s] for the pipe's working flow.
-void LinearizePipe(NetworkState& state, int16_t index);
+// Sets the pipe's Conductance [m2/s] for its working flow.
+void LinearizePipe(PipeRecord& pipe);
+
+// Linearises every pipe whose working flow differs from the flow of its
+// last linearisation (every pipe the first time); the others keep their
+// conductance, which depends on nothing else. The Colebrook iterations of
+// several pipes run side by side, each with exactly the arithmetic of
+// LinearizePipe.
+void LinearizeMovedPipes(std::span<PipeRecord> pipes);
 
 }  // namespace tovikal

@@ -9,7 +9,9 @@ namespace {
 
 // Pi as the report's velocity uses it (full precision, unlike the
 // Reynolds number of the pipe element).
-constexpr double PiForVelocity = 3.1415926535892;
+constexpr double PiForReportedVelocity = 3.1415926535892;
+// v [m/s] = Q [l/s] / (A [mm2] * 0.001): 1e-3 m3 per l over 1e-6 m2 per mm2.
+constexpr double VelocityUnitDivisor = 0.001;
 constexpr double PercentFactor = 100.0;
 
 std::size_t Slot(int index) { return static_cast<std::size_t>(index); }
@@ -30,7 +32,7 @@ void AppendPipeTable(const NetworkState& state, std::string& text) {
     // Plain text: the per cent sign must not go through a format.
     text += "\n|   [-]   |   [l/s]   |    [m/s]    |   [%]   |   [m]   |";
     for (const PipeRecord& pipe : state.Pipes) {
-        const double velocity = pipe.NewFlow / (pipe.Diameter * pipe.Diameter * PiForVelocity * 0.25 * LitresToCubicMetres);
+        const double velocity = pipe.NewFlow / (pipe.Diameter * pipe.Diameter * PiForReportedVelocity * 0.25 * VelocityUnitDivisor);
         const double gradient = (HeadAt(state, pipe.StartNode) - HeadAt(state, pipe.EndNode)) * PercentFactor / pipe.Length;
         const double headLoss = gradient * pipe.Length * 0.01;
         text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%13.2lf|%9.2lf|%9.2lf|", pipe.StartNode, pipe.EndNode, pipe.NewFlow, velocity,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "solver_test_support.h"
 
@@ -10,10 +11,8 @@ namespace tovikal {
 namespace {
 
 double ConductanceOf(PipeRecord pipe) {
-    NetworkState state;
-    state.Pipes.push_back(pipe);
-    LinearizePipe(state, 0);
-    return state.Pipes[0].Conductance;
+    LinearizePipe(pipe);
+    return pipe.Conductance;
 }
 
 PipeRecord Pipe100(double flow, double length = 100, double roughness = 0.1) {
@@ -71,6 +70,33 @@ TEST(PipeElement, AbsurdRoughnessStaysFinite) {
     const double conductance = ConductanceOf(test::MakePipe(0, 1, 100, 100, 500, 10));
     EXPECT_TRUE(std::isfinite(conductance));
     EXPECT_GT(conductance, 0);
+}
+
+TEST(PipeElement, PipesSideBySideGiveTheirOwnConductancesBitForBit) {
+    // Turbulent, laminar, zero-flow and absurd pipes mixed, more than one
+    // group of pipes iterated side by side and a group left over.
+    std::vector<PipeRecord> pipes;
+    for (double flow : {10.0, 0.1, 0.0, 55.5, -3.0, 1e-9, 250.0, 7.0, 0.7})
+        pipes.push_back(test::MakePipe(0, 1, 120, 150, 0.4, flow));
+    pipes.push_back(test::MakePipe(0, 1, 100, 100, 500, 10));
+    pipes.push_back(test::MakePipe(0, 1, 100, 100, 0, 12));
+    std::vector<PipeRecord> alone = pipes;
+    for (PipeRecord& pipe : alone) LinearizePipe(pipe);
+    LinearizeMovedPipes(pipes);
+    for (std::size_t p = 0; p < pipes.size(); ++p) EXPECT_EQ(pipes[p].Conductance, alone[p].Conductance) << p;
+}
+
+TEST(PipeElement, OnlyPipesWhoseFlowMovedAreLinearizedAgain) {
+    std::vector<PipeRecord> pipes = {Pipe100(10), Pipe100(20)};
+    LinearizeMovedPipes(pipes);
+    const double second = pipes[1].Conductance;
+    pipes[0].Conductance = -1;  // marks a conductance that was not recomputed
+    pipes[1].Conductance = -1;
+    pipes[1].Flow = 10;
+    LinearizeMovedPipes(pipes);
+    EXPECT_EQ(pipes[0].Conductance, -1);
+    EXPECT_EQ(pipes[1].Conductance, ConductanceOf(Pipe100(10)));
+    EXPECT_NE(pipes[1].Conductance, second);
 }
 
 }  // namespace

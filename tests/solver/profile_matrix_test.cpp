@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assembly.h"
 #include "iteration.h"
 #include "solver_stops.h"
 #include "solver_test_support.h"
@@ -25,9 +26,9 @@ NetworkState Network(int nodes, std::vector<std::pair<int, int>> pipes, std::vec
     state.NetInflow.assign(static_cast<std::size_t>(nodes), 0.0);
     for (const KnownHead& k : known) state.NodeHead[static_cast<std::size_t>(k.Node)] = k.Head;
     MarkFreeNodes(state);
-    InitProfile(state);
-    BuildProfile(state);
-    AllocateProfile(state, state.NodeCount);
+    InitProfile(state.Profile);
+    BuildProfile(state.Profile, state.NodeCount, ElementNodePairs(state));
+    AllocateProfile(state.Profile, state.NodeCount);
     return state;
 }
 
@@ -36,9 +37,9 @@ TEST(ProfileMatrix, FourNodeProfileWorkedExample) {
     state.NodeCount = 4;
     state.Pipes = {test::MakePipe(0, 1, 1, 1, 0, 1), test::MakePipe(1, 2, 1, 1, 0, 1), test::MakePipe(0, 3, 1, 1, 0, 1)};
     state.Pumps = {test::MakePump(2, 3, {0, 10}, {20, 10}, 5)};
-    ASSERT_EQ(InitProfile(state), 0);
-    ASSERT_EQ(BuildProfile(state), 0);
-    ASSERT_EQ(AllocateProfile(state, 4), 0);
+    ASSERT_EQ(InitProfile(state.Profile), 0);
+    ASSERT_EQ(BuildProfile(state.Profile, 4, ElementNodePairs(state)), 0);
+    ASSERT_EQ(AllocateProfile(state.Profile, 4), 0);
     const ProfileMatrix& p = state.Profile;
     EXPECT_EQ((std::vector<int>{p.FirstColumn[0], p.FirstColumn[1], p.FirstColumn[2], p.FirstColumn[3]}),
               (std::vector<int>{0, 0, 1, 0}));
@@ -54,8 +55,8 @@ TEST(ProfileMatrix, FirstColumnIsTheSmallestStartNode) {
     state.NodeCount = 6;
     state.Pipes = {test::MakePipe(2, 5, 1, 1, 0, 1), test::MakePipe(4, 5, 1, 1, 0, 1)};
     state.Pumps = {test::MakePump(0, 5, {0, 10}, {20, 10}, 5)};
-    InitProfile(state);
-    BuildProfile(state);
+    InitProfile(state.Profile);
+    BuildProfile(state.Profile, 6, ElementNodePairs(state));
     EXPECT_EQ(state.Profile.FirstColumn[5], 0);
     EXPECT_EQ(state.Profile.FirstColumn[3], 3);  // ends no element: diagonal only
 }
@@ -69,13 +70,13 @@ TEST(ProfileMatrix, ThreeNodeSolveWorkedExample) {
     ProfileEntry(p, 2, 1) = -0.02;
     ProfileEntry(p, 2, 2) = 0.02;
     state.NetInflow = {0, -0.005, -0.0025};
-    ASSERT_EQ(FactorProfile(state, 3), 0);
+    ASSERT_EQ(FactorProfile(state.Profile, state.FreeNodeFlag, 3), 0);
     EXPECT_DOUBLE_EQ(ProfileEntry(p, 1, 1), 1 / std::sqrt(0.03));
     EXPECT_DOUBLE_EQ(ProfileEntry(p, 2, 1), -0.02 / std::sqrt(0.03));
     EXPECT_DOUBLE_EQ(ProfileEntry(p, 2, 2), 1 / std::sqrt(0.02 - 0.04 / 3));
     EXPECT_EQ(ProfileEntry(p, 0, 0), 0.01);  // fixed row untouched
     EXPECT_EQ(ProfileEntry(p, 1, 0), -0.01);
-    ASSERT_EQ(SolveProfile(state, state.NodeHead, state.NetInflow, 3), 0);
+    ASSERT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 3), 0);
     EXPECT_EQ(state.NodeHead[0], 100);
     EXPECT_NEAR(state.NodeHead[1], 99.25, 1e-12);
     EXPECT_NEAR(state.NodeHead[2], 99.125, 1e-12);
@@ -89,35 +90,33 @@ TEST(ProfileMatrix, OperationsCalledTooEarlyRefuse) {
     state.NodeCount = 2;
     state.NodeHead = {1, 2};
     state.NetInflow = {3, 4};
-    EXPECT_EQ(BuildProfile(state), BuildTooEarly);
-    EXPECT_EQ(AllocateProfile(state, 2), AllocateTooEarly);
-    EXPECT_EQ(FactorProfile(state, 2), FactorTooEarly);
-    EXPECT_EQ(SolveProfile(state, state.NodeHead, state.NetInflow, 2), SolveTooEarly);
-    InitProfile(state);
-    EXPECT_EQ(AllocateProfile(state, 2), AllocateTooEarly);
-    BuildProfile(state);
-    EXPECT_EQ(AllocateProfile(state, 3), RowNotBuilt);  // row 2 was never built
-    EXPECT_EQ(AllocateProfile(state, MaxNodes + 1), RowNotBuilt);
+    EXPECT_EQ(BuildProfile(state.Profile, 2, {}), BuildTooEarly);
+    EXPECT_EQ(AllocateProfile(state.Profile, 2), AllocateTooEarly);
+    EXPECT_EQ(FactorProfile(state.Profile, state.FreeNodeFlag, 2), FactorTooEarly);
+    EXPECT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 2), SolveTooEarly);
+    InitProfile(state.Profile);
+    EXPECT_EQ(AllocateProfile(state.Profile, 2), AllocateTooEarly);
+    BuildProfile(state.Profile, 2, {});
+    EXPECT_EQ(AllocateProfile(state.Profile, 3), RowNotBuilt);  // row 2 was never built
+    EXPECT_EQ(AllocateProfile(state.Profile, MaxNodes + 1), RowNotBuilt);
     EXPECT_EQ(state.Profile.SolverStage, StageBuilt);
-    AllocateProfile(state, 2);
-    EXPECT_EQ(SolveProfile(state, state.NodeHead, state.NetInflow, 2), SolveTooEarly);
+    AllocateProfile(state.Profile, 2);
+    EXPECT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 2), SolveTooEarly);
     EXPECT_EQ(state.NodeHead, (std::vector<double>{1, 2}));
     EXPECT_EQ(state.NetInflow, (std::vector<double>{3, 4}));
 }
 
 TEST(ProfileMatrix, NodeLimit) {
-    NetworkState state;
-    InitProfile(state);
-    state.NodeCount = MaxNodes;
-    EXPECT_EQ(BuildProfile(state), 0);
-    state.NodeCount = MaxNodes + 1;
-    EXPECT_THROW(BuildProfile(state), TooManyNodes);
+    ProfileMatrix profile;
+    InitProfile(profile);
+    EXPECT_EQ(BuildProfile(profile, MaxNodes, {}), 0);
+    EXPECT_THROW(BuildProfile(profile, MaxNodes + 1, {}), TooManyNodes);
 }
 
 int16_t FailingRow(NetworkState& state) {
     AssembleSystem(state);
     try {
-        FactorProfile(state, state.NodeCount);
+        FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount);
     } catch (const MatrixNotPositiveDefinite& error) {
         return error.Row;
     }
@@ -139,8 +138,8 @@ TEST(ProfileMatrix, MatrixErrorNamesTheRow) {
 TEST(ProfileMatrix, AllNodesFixedOnlyComputesFeeds) {
     NetworkState state = Network(2, {{0, 1}}, {KnownHead{100, 0}, KnownHead{99, 1}});
     AssembleSystem(state);
-    ASSERT_EQ(FactorProfile(state, 2), 0);
-    ASSERT_EQ(SolveProfile(state, state.NodeHead, state.NetInflow, 2), 0);
+    ASSERT_EQ(FactorProfile(state.Profile, state.FreeNodeFlag, 2), 0);
+    ASSERT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 2), 0);
     const double c = state.Pipes[0].Conductance;
     EXPECT_EQ(state.NodeHead, (std::vector<double>{100, 99}));
     EXPECT_NEAR(state.NetInflow[0], c, 1e-15);   // c * (100 - 99)
@@ -162,8 +161,8 @@ TEST(ProfileMatrix, FeedsBalanceTheWithdrawals) {
         Network(5, {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 4}, {3, 4}}, {KnownHead{100, 0}, KnownHead{98, 4}});
     state.NetInflow = {0, -0.003, -0.002, -0.004, 0};
     AssembleSystem(state);
-    FactorProfile(state, 5);
-    SolveProfile(state, state.NodeHead, state.NetInflow, 5);
+    FactorProfile(state.Profile, state.FreeNodeFlag, 5);
+    SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 5);
     double total = 0;
     for (double q : state.NetInflow) total += q;
     EXPECT_NEAR(total, 0, 1e-15);

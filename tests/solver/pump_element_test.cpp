@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assembly.h"
 #include "profile_matrix.h"
 #include "solver_test_support.h"
 
@@ -136,9 +137,9 @@ TEST(PumpElement, PumpsSharingANodeAllAddTheirSources) {
     state.KnownHeads = {KnownHead{100, 0}};
     state.KnownHeadCount = 1;
     state.FreeNodeFlag = {0, 1};
-    InitProfile(state);
-    BuildProfile(state);
-    AllocateProfile(state, 2);
+    InitProfile(state.Profile);
+    BuildProfile(state.Profile, 2, ElementNodePairs(state));
+    AllocateProfile(state.Profile, 2);
     for (int pass = 0; pass < 2; ++pass) {  // sources must not pile up over the passes
         AssembleSystem(state);
         double sources = 0;
