@@ -90,8 +90,4 @@ struct NetworkState {
 // Records hold node indices as doubles; every use truncates toward zero.
 inline int NodeIndex(double node) { return static_cast<int>(node); }
 
-inline bool IsFreeNode(const NetworkState& state, int node) {
-    return state.FreeNodeFlag[static_cast<std::size_t>(node)] == 1;
-}
-
 }  // namespace tovikal

@@ -160,7 +160,7 @@ double FrictionFactor(double reynolds, double diameter, double roughness) {
 }
 
 void LinearizePipe(PipeRecord& pipe) {
-    pipe.LinearizedFlow = NotLinearized;
+    pipe.LinearizedFlow = NotLinearized;  // linearised whatever it held before
     LinearizeMovedPipes({&pipe, 1});
 }
 

@@ -82,7 +82,7 @@ TEST(Iteration, LargeExampleConvergesWithBalancedFeeds) {
     double feeds = 0;
     double withdrawals = 0;
     for (int i = 0; i < state.NodeCount; ++i) {
-        if (IsFreeNode(state, i))
+        if (state.FreeNodeFlag[static_cast<std::size_t>(i)] == 1)
             withdrawals -= asRead[static_cast<std::size_t>(i)];
         else
             feeds += state.NetInflow[static_cast<std::size_t>(i)];
