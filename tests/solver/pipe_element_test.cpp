@@ -76,7 +76,7 @@ TEST(PipeElement, PipesSideBySideGiveTheirOwnConductancesBitForBit) {
     // Turbulent, laminar, zero-flow and absurd pipes mixed, more than one
     // group of pipes iterated side by side and a group left over.
     std::vector<PipeRecord> pipes;
-    for (double flow : {10.0, 0.1, 0.0, 55.5, -3.0, 1e-9, 250.0, 7.0, 0.7})
+    for (double flow : {10.0, 0.1, 0.0, 55.5, -3.0, 1e-9, 250.0, 7.0, 0.7, 20.0, 30.0})
         pipes.push_back(test::MakePipe(0, 1, 120, 150, 0.4, flow));
     pipes.push_back(test::MakePipe(0, 1, 100, 100, 500, 10));
     pipes.push_back(test::MakePipe(0, 1, 100, 100, 0, 12));
