@@ -61,11 +61,7 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
                     parent_->Realign();
                 }
             }),
-      Hint([this] { return hint_; },
-           [this](const AnsiString& v) {
-               hint_ = v;
-               UpdateToolTip();
-           }),
+      Hint(hint_, [this] { UpdateToolTip(); }),
       ShowHint([this] { return showHint_; },
                [this](const bool& v) {
                    showHint_ = v;

@@ -5,26 +5,16 @@
 #include <QLabel>
 
 TStatusPanel::TStatusPanel(std::function<void()> changed)
-    : Text([this] { return text_; },
-           [this](const AnsiString& v) {
-               text_ = v;
-               if (changed_) changed_();
-           }),
+    : Text(text_, [this] {
+          if (changed_) changed_();
+      }),
       changed_(std::move(changed)) {}
 
 TStatusBar::TStatusBar(TComponent* Owner)
     : TControl(Owner, new QFrame),
       Panels(new TStatusPanels),
-      SimpleText([this] { return simpleText_; },
-                 [this](const AnsiString& v) {
-                     simpleText_ = v;
-                     UpdateShown();
-                 }),
-      SimplePanel([this] { return simplePanel_; },
-                  [this](const bool& v) {
-                      simplePanel_ = v;
-                      UpdateShown();
-                  }) {
+      SimpleText(simpleText_, [this] { UpdateShown(); }),
+      SimplePanel(simplePanel_, [this] { UpdateShown(); }) {
     auto* layout = new QHBoxLayout(widget_);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
