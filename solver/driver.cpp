@@ -21,22 +21,6 @@ std::string CreationFailure(const char* path) {
     return Format("***  Abbruch: Datei %s kann nicht erstellt werden", path);
 }
 
-// The whole network file; a missing or unreadable one is an input error,
-// so that no report of an earlier run passes for the result of this one.
-std::string ReadNetworkFile(const char* path) {
-    const std::string failure = Format("Eingabefehler: Datei %s fehlt oder kann nicht gelesen werden!", path);
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) throw InputError(failure);
-    std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) throw InputError(failure);
-    return text;
-}
-
 // The calculation proper; stops leave by exception.
 void Calculate() {
     NetworkState state = ParseNetwork(ReadNetworkFile(NetworkFileName));

@@ -1,11 +1,15 @@
 #include "network_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <span>
 
 #include "solver_stops.h"
 #include "text_output.h"
@@ -56,13 +60,40 @@ long long LeadingInteger(std::string_view word) {
 }
 
 // A comma between two digits is a decimal comma that no conversion has
-// turned into a point; read as the word conversion reads it, "100,5" would
-// silently become 100.
+// turned into a point; the message says so rather than "no number".
 bool HasDecimalComma(std::string_view word) {
     for (std::size_t i = 1; i + 1 < word.size(); ++i)
         if (word[i] == ',' && IsDigit(word[i - 1]) && IsDigit(word[i + 1])) return true;
     return false;
 }
+
+// Optional sign, digits with at most one point (at least one digit), then
+// an optional exponent with digits: the whole word, so that "10o.5",
+// "0x10", "nan" or "1e" are no numbers at all rather than a leading part.
+bool IsDecimalNumber(std::string_view word) {
+    std::size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    const std::size_t integerStart = i;
+    i = SkipDigits(word, i);
+    std::size_t digits = i - integerStart;
+    if (i < word.size() && word[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        i = SkipDigits(word, i);
+        digits += i - fractionStart;
+    }
+    if (digits == 0) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+        const std::size_t exponentStart = i;
+        i = SkipDigits(word, i);
+        if (i == exponentStart) return false;
+    }
+    return i == word.size();
+}
+
+// The words the front end writes for a cell without a value.
+bool IsNoValueWord(std::string_view word) { return word == "---" || word == "(null)"; }
 
 // The word as the message names it; a very long word is cut.
 std::string QuotedWord(std::string_view word) {
@@ -71,13 +102,30 @@ std::string QuotedWord(std::string_view word) {
     return "\"" + std::string(word.substr(0, Shown)) + "...\"";
 }
 
-std::string_view NextRecordWord(WordReader& words, int line, const char* section) {
+// A word of a pipe, pump or node record and its value; a no-value word
+// counts as 0.
+struct RecordWord {
+    std::string_view Text;
+    double Value = 0;
+};
+
+RecordWord NextRecordWord(WordReader& words, int line, const char* section) {
     std::string_view word;
     if (!words.Next(word)) throw InputError(Format("Eingabefehler: Datei endet in der %d-ten Zeile der %s!", line, section));
+    if (IsNoValueWord(word)) return RecordWord{word, 0.0};
     if (HasDecimalComma(word))
         throw InputError(Format("Eingabefehler: Zahl %s in der %d-ten Zeile der %s hat ein Dezimalkomma statt eines Punktes!",
                                 QuotedWord(word).c_str(), line, section));
-    return word;
+    if (!IsDecimalNumber(word))
+        throw InputError(Format("Eingabefehler: Wort %s in der %d-ten Zeile der %s ist keine Zahl!", QuotedWord(word).c_str(),
+                                line, section));
+    // strtod on a checked word: the program never changes the C locale,
+    // so "." is the separator.
+    const double value = std::strtod(std::string(word).c_str(), nullptr);
+    if (!std::isfinite(value))
+        throw InputError(Format("Eingabefehler: Zahl %s in der %d-ten Zeile der %s liegt ausserhalb des Wertebereichs!",
+                                QuotedWord(word).c_str(), line, section));
+    return RecordWord{word, value};
 }
 
 int16_t ReadCount(WordReader& words, const char* what) {
@@ -99,12 +147,6 @@ void CheckNodeIndices(double startNode, double endNode, int nodeCount, int line,
                                 line, section, nodeCount - 1));
 }
 
-void CheckFinite(std::span<const double> values, int line, const char* section) {
-    for (double value : values)
-        if (!std::isfinite(value))
-            throw InputError(Format("Eingabefehler: Zahl ausserhalb des Wertebereichs in der %d-ten Zeile der %s!", line, section));
-}
-
 // The node-order stop compares the indices as read, before truncation.
 void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
     if (startNode < endNode) return;
@@ -120,7 +162,7 @@ void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
 void ReadPipe(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
     std::array<double, PipeWordCount> value{};
-    for (double& v : value) v = ConvertWord(NextRecordWord(words, line, PipeSection));
+    for (double& v : value) v = NextRecordWord(words, line, PipeSection).Value;
     PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
     pipe.Number = value[0];
     pipe.StartNode = value[1];
@@ -131,7 +173,6 @@ void ReadPipe(NetworkState& state, WordReader& words, int index) {
     pipe.Flow = 0.1 * pipe.Diameter;  // start value: a tenth of the mm figure, in l/s
     CheckNodeOrder(pipe.StartNode, pipe.EndNode, line, false);
 
-    CheckFinite(value, line, PipeSection);
     CheckNodeIndices(pipe.StartNode, pipe.EndNode, state.NodeCount, line, PipeSection);
     if (!(pipe.Length > 0))
         throw InputError(Format("Eingabefehler: Laenge in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
@@ -139,6 +180,12 @@ void ReadPipe(NetworkState& state, WordReader& words, int index) {
         throw InputError(Format("Eingabefehler: Durchmesser in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
     if (pipe.Roughness < 0)
         throw InputError(Format("Eingabefehler: kswert in der %d-ten Zeile der Rohrkennwerteeingabe darf nicht negativ sein!", line));
+    // A roughness as high as the bore leaves no flow section that the
+    // friction law describes; its head losses would be meaningless.
+    if (!(pipe.Roughness < pipe.Diameter))
+        throw InputError(Format("Eingabefehler: kswert in der %d-ten Zeile der Rohrkennwerteeingabe muss kleiner als der "
+                                "Durchmesser sein!",
+                                line));
 }
 
 // The pump element needs support flows it can place a working flow between
@@ -166,7 +213,7 @@ void CheckPumpCurve(const PumpRecord& pump, int line) {
 void ReadPump(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
     std::array<double, PumpWordCount> value{};
-    for (double& v : value) v = ConvertWord(NextRecordWord(words, line, PumpSection));
+    for (double& v : value) v = NextRecordWord(words, line, PumpSection).Value;
     PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
     pump.Number = value[0];
     pump.StartNode = value[1];
@@ -180,31 +227,27 @@ void ReadPump(NetworkState& state, WordReader& words, int index) {
     pump.Flow = (pump.SupportFlow[1] + pump.SupportFlow[2]) * 0.5;
     CheckNodeOrder(pump.StartNode, pump.EndNode, line, true);
 
-    CheckFinite(value, line, PumpSection);
     CheckNodeIndices(pump.StartNode, pump.EndNode, state.NodeCount, line, PumpSection);
     CheckPumpCurve(pump, line);
 }
 
 void ReadNode(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    const std::string_view numberWord = NextRecordWord(words, line, NodeSection);
-    const std::string_view headWord = NextRecordWord(words, line, NodeSection);
-    const double inflow = ConvertWord(NextRecordWord(words, line, NodeSection));
-    const double withdrawal = ConvertWord(NextRecordWord(words, line, NodeSection));
+    const RecordWord number = NextRecordWord(words, line, NodeSection);
+    const RecordWord head = NextRecordWord(words, line, NodeSection);
+    const double inflow = NextRecordWord(words, line, NodeSection).Value;
+    const double withdrawal = NextRecordWord(words, line, NodeSection).Value;
     NextRecordWord(words, line, NodeSection);  // geodetic height: carried, not used
 
     // The known head belongs to the node named in the record, the inflow to
     // the record's position; both must be the same node.
-    const auto number = ParseWholeNumber(numberWord);
-    if (!number || *number != index)
+    const auto node = ParseWholeNumber(number.Text);
+    if (!node || *node != index)
         throw InputError(Format("Eingabefehler: Knotennummer der %d-ten Zeile der Knoteneingabe muss %d sein!", line, index));
-    CheckFinite(std::array{inflow, withdrawal}, line, NodeSection);
 
-    if (!IsNoValueWord(headWord)) {
-        const double head = ConvertWord(headWord);
-        CheckFinite(std::array{head}, line, NodeSection);
-        state.KnownHeads.push_back(KnownHead{head, static_cast<int16_t>(index)});
-        state.NodeHead[static_cast<std::size_t>(index)] = head;
+    if (!IsNoValueWord(head.Text)) {
+        state.KnownHeads.push_back(KnownHead{head.Value, static_cast<int16_t>(index)});
+        state.NodeHead[static_cast<std::size_t>(index)] = head.Value;
     }
     state.NetInflow[static_cast<std::size_t>(index)] = std::fabs(inflow) - std::fabs(withdrawal);
 }
@@ -230,10 +273,22 @@ void AllocateNetworkArrays(NetworkState& state) {
     state.NetInflow.assign(static_cast<std::size_t>(state.NodeCount), 0.0);
 }
 
+// A record added by hand without raising the header's count would
+// otherwise be left out of a result that looks complete.
+void CheckNothingFollows(const NetworkState& state, WordReader& words) {
+    std::string_view word;
+    if (!words.Next(word)) return;
+    if (state.NodeCount == 0)
+        throw InputError(Format("Eingabefehler: Text %s hinter dem Dateikopf, der keine Knoten nennt!", QuotedWord(word).c_str()));
+    throw InputError(Format("Eingabefehler: Text %s hinter der %d-ten Zeile der Knoteneingabe, der letzten laut Dateikopf!",
+                            QuotedWord(word).c_str(), state.NodeCount));
+}
+
 void ReadRecords(NetworkState& state, WordReader& words) {
     for (int i = 0; i < state.PipeCount; ++i) ReadPipe(state, words, i);
     for (int k = 0; k < state.PumpCount; ++k) ReadPump(state, words, k);
     for (int j = 0; j < state.NodeCount; ++j) ReadNode(state, words, j);
+    CheckNothingFollows(state, words);
     const std::size_t carried = state.KnownHeads.size();
     if (carried != static_cast<std::size_t>(state.KnownHeadCount))
         throw InputError(Format("Eingabefehler: Anzahl der bekannten Druckhoehen = %d, aber %zu Knoten mit bekannter Druckhoehe!",
@@ -253,31 +308,28 @@ bool WordReader::Next(std::string_view& word) {
     return true;
 }
 
-double ConvertWord(std::string_view word) {
-    std::size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    const std::size_t integerStart = i;
-    i = SkipDigits(word, i);
-    std::size_t digits = i - integerStart;
-    if (i < word.size() && word[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        i = SkipDigits(word, i);
-        digits += i - fractionStart;
+std::string ReadNetworkFile(const char* path) {
+    const std::string failure = Format("Eingabefehler: Datei %s fehlt oder kann nicht gelesen werden!", path);
+    // Without O_NONBLOCK a FIFO would be opened only once a writer comes;
+    // the type is then known before the first read.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw InputError(failure);
+    struct stat status {};
+    bool failed = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+    std::string text;
+    char buffer[4096];
+    while (!failed) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
     }
-    if (digits == 0) return 0.0;
-    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
-        if (j < word.size() && IsDigit(word[j])) i = SkipDigits(word, j);
-    }
-    // strtod on the decimal part alone: the program never changes the C
-    // locale, so "." is the separator.
-    const std::string number(word.substr(0, i));
-    return std::strtod(number.c_str(), nullptr);
-}
-
-bool IsNoValueWord(std::string_view word) {
-    return word == "---" || word == " " || word == "(null)" || word.empty();
+    close(fd);
+    if (failed) throw InputError(failure);
+    return text;
 }
 
 std::string FormatInputEcho(const NetworkState& state) {
@@ -326,6 +378,10 @@ std::string FormatInputEcho(const NetworkState& state) {
 }
 
 NetworkState ParseNetwork(std::string_view text) {
+    // Windows editors may open a file with a UTF-8 byte-order mark; it is
+    // no word of the network.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     NetworkState state;
     WordReader words(text);
     if (!ReadHeader(state, words)) return state;

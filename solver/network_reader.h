@@ -25,23 +25,23 @@ private:
     std::size_t position_ = 0;
 };
 
-// The longest leading part of the word that forms a decimal number, as a
-// double; 0 when the word does not start with one ("---", "(null)").
-// A decimal comma ends the number: "12,5" gives 12 (the record reader
-// refuses such words before they get here).
-double ConvertWord(std::string_view word);
-
-// Words that mark a node without known head.
-bool IsNoValueWord(std::string_view word);
-
 // The banner and the input echo (LF line ends), NetInflow taken as l/s.
 std::string FormatInputEcho(const NetworkState& state);
+
+// The whole network file. A missing or unreadable one is an InputError, so
+// that no report of an earlier run passes for the result of this one; so is
+// anything but a regular file (a folder, a FIFO, a device), at once and
+// without waiting on it.
+std::string ReadNetworkFile(const char* path);
 
 // The network text read into a state: header, pipe, pump and node records,
 // NetInflow in l/s. When the run flag is not 1 nothing else is read and the
 // state's RunFlag stays 0: there is nothing to compute. Throws NodeOrderStop
 // for an element whose start node is not below its end node and InputError
-// for anything the calculation could not work on.
+// for anything the calculation could not work on: a record word that is
+// neither a finite decimal number nor "---" / "(null)", text behind the last
+// node record, a roughness not below its pipe's diameter, ... A UTF-8
+// byte-order mark at the start is skipped.
 NetworkState ParseNetwork(std::string_view text);
 
 }  // namespace tovikal

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "solver_stops.h"
@@ -11,14 +10,45 @@
 namespace tovikal {
 namespace {
 
-TEST(NetworkReader, WordConversion) {
-    const std::pair<const char*, double> cases[] = {
-        {"---", 0},   {"(null)", 0}, {"12,5", 12},  {"100.5", 100.5}, {"-3.5", -3.5}, {".5", 0.5},  {"5.", 5},
-        {"1e3", 1000}, {"1e", 1},    {"2E-2x", 0.02}, {"abc", 0},      {"inf", 0},     {"nan", 0},   {"0x10", 0},
-        {"+7", 7},    {"-", 0},      {".", 0},
+#define NODES2 "  0 100 --- --- ---  1 --- --- 5 ---"
+#define PIPE01 "  1 0 1 100 100 0.1"
+
+// The eighth support head of a two-point pump is read and kept but checked
+// by nothing else, so it shows how any word is taken.
+NetworkState WithEighthPumpHead(const std::string& word) {
+    return ParseNetwork("1 0 2 1 1  1 0 1 2  40 30 0 0 0 0 0 " + word + "  0 10 0 0 0 0 0 0" NODES2);
+}
+
+std::string RefusalOf(const std::string& word) {
+    try {
+        WithEighthPumpHead(word);
+    } catch (const InputError& error) {
+        return error.what();
+    }
+    return "no refusal";
+}
+
+TEST(NetworkReader, EveryValueWordIsAWholeNumberOrANoValueWord) {
+    const std::pair<const char*, double> accepted[] = {
+        {"-3", -3},    {"+2.5", 2.5},   {"1e-3", 1e-3}, {".5", 0.5},     {"5.", 5},    {"---", 0},
+        {"(null)", 0}, {"-.5E+1", -5},  {"007", 7},     {"1e-400", 0},   {"0", 0},
     };
-    for (const auto& [word, value] : cases) EXPECT_EQ(ConvertWord(word), value) << word;
-    EXPECT_TRUE(std::isinf(ConvertWord("1e999")));
+    for (const auto& [word, value] : accepted) EXPECT_EQ(WithEighthPumpHead(word).Pumps[0].SupportHead[7], value) << word;
+
+    const char* notNumbers[] = {"10o.5", "x100.5", ",1",   "5,,0", "12,",  "1o", "---45", "0x10", "nan",  "inf",
+                                "-inf",  "1.2.3",  "1e",   "1e+",  "e5",   ".",  "-",     "+-1",  "1d3",  "(null)x",
+                                "----",  "(NULL)", "1e5.0"};
+    for (const char* word : notNumbers)
+        EXPECT_EQ(RefusalOf(word), "Eingabefehler: Wort \"" + std::string(word) +
+                                       "\" in der 1-ten Zeile der Pumpenkennwerteeingabe ist keine Zahl!");
+    for (const char* word : {"1e999", "-1e999"})
+        EXPECT_EQ(RefusalOf(word), "Eingabefehler: Zahl \"" + std::string(word) +
+                                       "\" in der 1-ten Zeile der Pumpenkennwerteeingabe liegt ausserhalb des Wertebereichs!");
+    // A comma between two digits keeps its own message.
+    for (const char* word : {"5,0", "1,5,0", "x1,5"})
+        EXPECT_EQ(RefusalOf(word), "Eingabefehler: Zahl \"" + std::string(word) +
+                                       "\" in der 1-ten Zeile der Pumpenkennwerteeingabe hat ein Dezimalkomma statt eines "
+                                       "Punktes!");
 }
 
 TEST(NetworkReader, WordsSplitAtAnyWhiteSpace) {
@@ -54,10 +84,6 @@ TEST(NetworkReader, StartFlowsAndUnusedSupportValues) {
     EXPECT_EQ(state.Pumps[0].Flow, 12.5);  // mean of the second and third support flow
     EXPECT_EQ(state.Pumps[0].SupportCount, 3);
     EXPECT_EQ(state.Pumps[0].SupportHead[7], 0);  // "---" behind the first n
-    // A comma that stands between no two digits is no decimal comma.
-    const NetworkState commas = ParseNetwork("1 1 2 0 1  1 0 1 12, 100 ,1  0 120 --- --- ---  1 --- --- 10 ---");
-    EXPECT_EQ(commas.Pipes[0].Length, 12);
-    EXPECT_EQ(commas.Pipes[0].Roughness, 0);
 }
 
 TEST(NetworkReader, NothingIsReadWhenTheRunFlagIsNotOne) {
@@ -163,9 +189,6 @@ TEST_P(BadInput, StopsWithItsMessage) {
     }
 }
 
-#define NODES2 "  0 100 --- --- ---  1 --- --- 5 ---"
-#define PIPE01 "  1 0 1 100 100 0.1"
-
 INSTANTIATE_TEST_SUITE_P(
     NetworkReader, BadInput,
     ::testing::Values(
@@ -200,10 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "Eingabefehler: Durchmesser in der 1-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!"},
         BadInputCase{"NegativeRoughness", "1 1 2 0 1  1 0 1 100 100 -0.1" NODES2,
                      "Eingabefehler: kswert in der 1-ten Zeile der Rohrkennwerteeingabe darf nicht negativ sein!"},
-        BadInputCase{"NumberTooLarge", "1 1 2 0 1  1 0 1 1e999 100 0.1" NODES2,
-                     "Eingabefehler: Zahl ausserhalb des Wertebereichs in der 1-ten Zeile der Rohrkennwerteeingabe!"},
+        BadInputCase{"RoughnessAsLargeAsTheDiameter", "1 1 2 0 1  1 0 1 100 100 100" NODES2,
+                     "Eingabefehler: kswert in der 1-ten Zeile der Rohrkennwerteeingabe muss kleiner als der Durchmesser "
+                     "sein!"},
         BadInputCase{"InflowTooLarge", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 --- 1e400 5 ---",
-                     "Eingabefehler: Zahl ausserhalb des Wertebereichs in der 2-ten Zeile der Knoteneingabe!"},
+                     "Eingabefehler: Zahl \"1e400\" in der 2-ten Zeile der Knoteneingabe liegt ausserhalb des "
+                     "Wertebereichs!"},
+        BadInputCase{"LetterInALength", "1 1 2 0 1  1 0 1 10o.5 100 0.1" NODES2,
+                     "Eingabefehler: Wort \"10o.5\" in der 1-ten Zeile der Rohrkennwerteeingabe ist keine Zahl!"},
+        BadInputCase{"LetterInAWithdrawal", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 --- --- 1o ---",
+                     "Eingabefehler: Wort \"1o\" in der 2-ten Zeile der Knoteneingabe ist keine Zahl!"},
+        BadInputCase{"DigitsBehindNoValueInAKnownHead", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 ---45 --- 5 ---",
+                     "Eingabefehler: Wort \"---45\" in der 2-ten Zeile der Knoteneingabe ist keine Zahl!"},
+        BadInputCase{"LongWordThatIsNoNumberIsCut", "1 1 2 0 1" PIPE01 "  0 100 --- --- abcdefghijklmnopqrstuvwxyz0123456789",
+                     "Eingabefehler: Wort \"abcdefghijklmnopqrstuvwxyz0...\" in der 1-ten Zeile der Knoteneingabe ist "
+                     "keine Zahl!"},
+        BadInputCase{"NodeRecordBehindTheLast", "1 1 2 0 1" PIPE01 NODES2 "  2 --- --- 50 ---",
+                     "Eingabefehler: Text \"2\" hinter der 2-ten Zeile der Knoteneingabe, der letzten laut Dateikopf!"},
+        BadInputCase{"TextBehindAHeaderWithoutNodes", "1 0 0 0 0  x",
+                     "Eingabefehler: Text \"x\" hinter dem Dateikopf, der keine Knoten nennt!"},
         BadInputCase{"OneSupportPoint", "1 0 2 1 1  1 0 1 1  40 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0" NODES2,
                      "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
                      "Zahl von 2 bis 8 sein!"},

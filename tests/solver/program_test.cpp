@@ -271,5 +271,57 @@ TEST_F(SolverProgram, OutputFilesAreWrittenOnlyAsRegularFiles) {
     }
 }
 
+// Mistakes typed by hand into a network file, each stopped with its message
+// before anything is computed.
+TEST_F(SolverProgram, HandMadeMistakesAreInputErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fehler-striche-vor-druckhoehe.ein",
+         "Eingabefehler: Wort \"---45\" in der 2-ten Zeile der Knoteneingabe ist keine Zahl!"},
+        {"fehler-knoten-hinter-dem-letzten.ein",
+         "Eingabefehler: Text \"2\" hinter der 2-ten Zeile der Knoteneingabe, der letzten laut Dateikopf!"},
+        {"fehler-ks-groesser-durchmesser.ein",
+         "Eingabefehler: kswert in der 1-ten Zeile der Rohrkennwerteeingabe muss kleiner als der Durchmesser sein!"},
+    };
+    for (const auto& [name, message] : cases) {
+        const RunResult run = RunOn(test::NetworkText(name));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.console, std::string(message) + "\n");
+        EXPECT_EQ(run.report, std::string(message) + "\r\n");
+        EXPECT_EQ(run.section, OldFile);
+    }
+}
+
+TEST_F(SolverProgram, ByteOrderMarkIsSkipped) {
+    const std::string marked = test::NetworkText("eingabe-mit-bom.ein");
+    ASSERT_TRUE(marked.starts_with("\xEF\xBB\xBF"));
+    const RunResult withMark = RunOn(marked);
+    const RunResult without = RunOn(marked.substr(3));
+    EXPECT_EQ(withMark.status, 0);
+    EXPECT_NE(withMark.report.find("\r\nAusgabedaten:"), std::string::npos);
+    EXPECT_EQ(withMark.console, without.console);
+    EXPECT_EQ(withMark.report, without.report);
+    EXPECT_EQ(withMark.section, without.section);
+}
+
+// A FIFO would block a plain open until a writer comes, a device would be
+// read for ever; the timeout turns such a hang into a failure of this test.
+TEST_F(SolverProgram, NetworkFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string message = "Eingabefehler: Datei eingabe.dat fehlt oder kann nicht gelesen werden!";
+    for (const char* kind : {"fifo", "device"}) {
+        const fs::path entry = dir_ / "eingabe.dat";
+        fs::remove_all(entry);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", entry);
+        }
+        const RunResult run = Run("< /dev/null timeout 20");
+        EXPECT_EQ(run.status, 1) << kind;
+        EXPECT_EQ(run.console, message + "\n");
+        EXPECT_EQ(run.report, message + "\r\n");
+        EXPECT_EQ(run.section, OldFile);
+    }
+}
+
 }  // namespace
 }  // namespace tovikal
