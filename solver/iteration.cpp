@@ -1,6 +1,5 @@
 #include "iteration.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -47,25 +46,14 @@ std::vector<double> WorkingFlows(const NetworkState& state) {
     return flows;
 }
 
-// True when the element failed the flow test of the pass with more than a
-// rounding error of the heads between its working and its new flow.
-bool MovedBeyondNoise(double flowBefore, double newFlow, double conductance, double headNoise) {
-    double flow = flowBefore;
-    if (RelaxFlow(flow, newFlow)) return false;
-    return std::fabs(flowBefore - newFlow) > conductance * CubicMetresToLitres * headNoise;
-}
-
-// Whether the last pass, begun with the working flows `before`, moved any
-// element by more than rounding noise.
-bool MovedBeyondNoise(const NetworkState& state, const std::vector<double>& before) {
-    double largestHead = 0;
-    for (double head : state.NodeHead) largestHead = std::max(largestHead, std::fabs(head));
-    const double headNoise = HeadNoiseShare * largestHead;
+// Whether an element left the last pass, begun with the working flows
+// `before`, off its law by more than rounding.
+bool AnyElementOffByMoreThanRounding(const NetworkState& state, const std::vector<double>& before) {
     std::size_t k = 0;
     for (const PipeRecord& pipe : state.Pipes)
-        if (MovedBeyondNoise(before[k++], pipe.NewFlow, pipe.Conductance, headNoise)) return true;
+        if (OffByMoreThanRounding(before[k++], pipe.NewFlow, pipe.Conductance)) return true;
     for (const PumpRecord& pump : state.Pumps)
-        if (MovedBeyondNoise(before[k++], pump.NewFlow, pump.Conductance, headNoise)) return true;
+        if (OffByMoreThanRounding(before[k++], pump.NewFlow, pump.Conductance)) return true;
     return false;
 }
 
@@ -86,6 +74,13 @@ bool RelaxFlow(double& flow, double newFlow) {
         flow = SmallStepOldShare * flow + SmallStepNewShare * newFlow;
     }
     return false;
+}
+
+bool OffByMoreThanRounding(double workingFlow, double newFlow, double conductance) {
+    const double difference = std::fabs(workingFlow - newFlow);  // l/s
+    // The head equivalent difference / (1000 C) compared without dividing,
+    // so that a zero conductance needs no case of its own.
+    return difference > ReportedFlowRounding || difference > ReportedHeadRounding * CubicMetresToLitres * conductance;
 }
 
 void SaveInflowsAtPumps(NetworkState& state) {
@@ -130,7 +125,7 @@ int16_t Iterate(NetworkState& state) {
         if (state.PassCount == MaxPasses) flowsBeforeLastPass = WorkingFlows(state);
         notConverged = !RunPass(state);
     }
-    state.Unsettled = notConverged && MovedBeyondNoise(state, flowsBeforeLastPass);
+    state.Unsettled = notConverged && AnyElementOffByMoreThanRounding(state, flowsBeforeLastPass);
     return state.PassCount;
 }
 

@@ -19,16 +19,14 @@ inline constexpr double SmallStepNewShare = 0.1;
 inline constexpr double LargeStepOldShare = 0.99;
 inline constexpr double LargeStepNewShare = 0.01;
 
-// Share of the network's largest head that rounding in the solve may leave
-// as error in a head. When the iteration runs out of passes, an element
-// whose working flow still differs from its new flow by no more than such a
-// head error explains (a dead-end pipe carrying no flow, for example) only
-// moves in rounding noise and does not make the results unsettled.
-inline constexpr double HeadNoiseShare = 1e-10;
-
 // Moves flow toward newFlow; true when the element passed the test and
 // flow stayed as it was.
 bool RelaxFlow(double& flow, double newFlow);
+
+// Whether an element linearised at workingFlow, with the given conductance,
+// is off its own law by more than the report's rounding hides: in flow, or
+// in the head that flow difference means in that element.
+bool OffByMoreThanRounding(double workingFlow, double newFlow, double conductance);
 
 // Keeps the inflows as read at every pump's two nodes (m3/s).
 void SaveInflowsAtPumps(NetworkState& state);
@@ -41,7 +39,10 @@ void PrepareIteration(NetworkState& state);
 // One pass; true when every pipe and pump passed the flow test.
 bool RunPass(NetworkState& state);
 // Passes until a pass leaves every flow unchanged, at most MaxPasses;
-// returns the number of passes run and sets Unsettled.
+// returns the number of passes run. Running out of passes makes the
+// results Unsettled only when an element of the last pass is off by more
+// than rounding: the relative flow test may never pass for a flow that
+// moves in rounding noise alone (a dead end carrying no flow).
 int16_t Iterate(NetworkState& state);
 
 }  // namespace tovikal

@@ -23,6 +23,11 @@ inline constexpr double CubicMetresToLitres = 1000.0;
 // mm -> m
 inline constexpr double MillimetresToMetres = 0.001;
 
+// Half a unit of the last digit the report prints of a flow and of a head:
+// what its rounding hides.
+inline constexpr double ReportedFlowRounding = 0.005;   // l/s
+inline constexpr double ReportedHeadRounding = 0.0005;  // m
+
 // LinearizedFlow of a pipe not linearised yet: unequal to every flow, so
 // that its first linearisation always runs.
 inline constexpr double NotLinearized = std::numeric_limits<double>::quiet_NaN();
@@ -82,8 +87,9 @@ struct NetworkState {
     ProfileMatrix Profile;
 
     int16_t PassCount = 0;
-    // The iteration ended at MaxPasses with flows still moving by more than
-    // rounding noise: the results are not settled.
+    // The iteration ended at MaxPasses with an element whose working flow
+    // and new flow differ by more than the report's rounding hides: the
+    // results are not settled.
     bool Unsettled = false;
 };
 

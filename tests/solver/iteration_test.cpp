@@ -49,8 +49,38 @@ TEST(Iteration, UnsettledNetworkStopsAfterMaxPasses) {
     PrepareIteration(state);
     EXPECT_EQ(Iterate(state), MaxPasses);
     EXPECT_TRUE(std::isfinite(state.Pipes[0].Flow));
-    EXPECT_FALSE(state.Unsettled);  // what still moves is far below any head error
+    EXPECT_FALSE(state.Unsettled);  // what still moves is far below the report's rounding
 }
+
+struct RoundingCase {
+    const char* name;
+    double workingFlow;  // l/s
+    double newFlow;      // l/s
+    double conductance;  // m2/s
+    bool off;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+
+class ElementOffItsLaw : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(ElementOffItsLaw, BeyondTheFlowOrHeadTheReportShows) {
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(OffByMoreThanRounding(c.workingFlow, c.newFlow, c.conductance), c.off);
+    EXPECT_EQ(OffByMoreThanRounding(c.newFlow, c.workingFlow, c.conductance), c.off);
+}
+
+// A conductance of 1 m2/s turns 0.005 l/s into 0.005 mm of head, one of
+// 1e-4 m2/s turns 0.00049 l/s into 4.9 mm.
+INSTANTIATE_TEST_SUITE_P(
+    Iteration, ElementOffItsLaw,
+    ::testing::Values(RoundingCase{"FlowWithinRounding", 1.0049, 1.0, 1.0, false},
+                      RoundingCase{"FlowBeyondRounding", 1.0051, 1.0, 1.0, true},
+                      RoundingCase{"HeadWithinRounding", 0.00049, 0.0, 1e-3, false},
+                      RoundingCase{"HeadBeyondRounding", 0.00049, 0.0, 1e-4, true},
+                      RoundingCase{"NoiseAroundZeroFlow", 1e-13, -1e-14, 1e-2, false},
+                      RoundingCase{"NoConductanceNoFlowDifference", 0.0, 0.0, 0.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Iteration, PipesOnlyNetworkStopsWhenEveryPipePasses) {
     NetworkState state = ParseNetwork("1 2 3 0 1  1 0 1 100 150 0.1  2 1 2 50 100 0.1  0 120 0 0 0  1 --- 0 4 0  2 --- 0 6 0");
