@@ -54,6 +54,20 @@ void AppendPumpTable(const NetworkState& state, std::string& text) {
     }
 }
 
+// One node of a pump, which delivers `delivered` (m3/s) into it. A free
+// node holds the inflow as read plus the pumps' sources of the last pass;
+// where two pumps share it, both saved the same inflow. A known-head node
+// holds the feed of the last solve, which counts the elements' conductances
+// only: what a pump takes out of it or delivers into it is water the
+// network draws from, or returns to, that node as well.
+void ShowPumpNodeInflow(NetworkState& state, double node, double asRead, double delivered) {
+    const std::size_t i = Slot(NodeIndex(node));
+    if (state.FreeNodeFlag[i] == 1)
+        state.NetInflow[i] = asRead;
+    else
+        state.NetInflow[i] -= delivered;
+}
+
 }  // namespace
 
 bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference) {
@@ -65,10 +79,10 @@ bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference) {
 }
 
 void PrepareResultInflows(NetworkState& state) {
-    // A later pump wins where two share a node; both saved the same value.
     for (const PumpRecord& pump : state.Pumps) {
-        state.NetInflow[Slot(NodeIndex(pump.StartNode))] = pump.StartInflow;
-        state.NetInflow[Slot(NodeIndex(pump.EndNode))] = pump.EndInflow;
+        const double source = pump.PumpIntercept * pump.Conductance;  // m3/s
+        ShowPumpNodeInflow(state, pump.StartNode, pump.StartInflow, -source);
+        ShowPumpNodeInflow(state, pump.EndNode, pump.EndInflow, source);
     }
     for (double& inflow : state.NetInflow) inflow *= CubicMetresToLitres;
 }

@@ -11,8 +11,9 @@ namespace tovikal {
 // delivers, -headDifference) lies outside the curve's support points.
 bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference);
 
-// Puts the inflows as read back at the pump nodes and turns NetInflow
-// into l/s, as the node table shows it.
+// Turns NetInflow into what the node table shows, in l/s: at a free pump
+// node the inflow as read, at a known-head pump node the feed the network
+// draws from it, pump flows included.
 void PrepareResultInflows(NetworkState& state);
 
 // The result tables (LF line ends); NetInflow taken as l/s.

@@ -90,14 +90,27 @@ TEST(ReportWriter, WarningFollowsThePumpRow) {
               std::string::npos);
 }
 
-TEST(ReportWriter, ResultInflowsRestorePumpNodesAndTurnIntoLitres) {
-    NetworkState state = TwoNodeResult(1, 15, 100, 145);
-    state.NetInflow = {0.02, -0.09};  // feed and pump source of the last pass, m3/s
-    state.Pumps[0].StartInflow = 0.0;
-    state.Pumps[0].EndInflow = -0.0015;
+TEST(ReportWriter, ResultInflowsShowWhatEachPumpNodeFeeds) {
+    // Tank 0 -> pump -> free node 1 -> pump -> tank 2; each pump moves
+    // C g = 0.1 and 0.04 m3/s from its start to its end node.
+    NetworkState state;
+    state.NodeCount = 3;
+    state.FreeNodeFlag[1] = 1;
+    state.Pumps = {test::MakePump(0, 1, {0, 10, 20, 30}, {50, 48, 42, 30}, 15),
+                   test::MakePump(1, 2, {0, 10, 20, 30}, {50, 48, 42, 30}, 15)};
+    state.PumpCount = 2;
+    state.Pumps[0].Conductance = 2e-3;
+    state.Pumps[0].PumpIntercept = 50;
+    state.Pumps[1].Conductance = 1e-3;
+    state.Pumps[1].PumpIntercept = 40;
+    for (PumpRecord& pump : state.Pumps) pump.StartInflow = pump.EndInflow = -0.0015;  // node 1 as read
+    // The last solve's feeds at the tanks, which count the conductances
+    // only, and node 1 with both pumps' sources, m3/s.
+    state.NetInflow = {0.02, 0.0585, 0.03};
     PrepareResultInflows(state);
-    EXPECT_EQ(state.NetInflow[0], 0.0);
-    EXPECT_DOUBLE_EQ(state.NetInflow[1], -1.5);
+    EXPECT_DOUBLE_EQ(state.NetInflow[0], 120.0);  // drawn from the lower tank
+    EXPECT_DOUBLE_EQ(state.NetInflow[1], -1.5);   // the withdrawal as read
+    EXPECT_DOUBLE_EQ(state.NetInflow[2], -10.0);  // returned to the upper tank
 }
 
 TEST(ReportWriter, NoElementsNoElementTables) {
