@@ -1,6 +1,5 @@
 #include "driver.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "network_reader.h"
 #include "network_state.h"
 #include "profile_matrix.h"
+#include "report_checks.h"
 #include "report_writer.h"
 #include "solver_stops.h"
 #include "text_output.h"
@@ -21,23 +21,36 @@ std::string CreationFailure(const char* path) {
     return Format("***  Abbruch: Datei %s kann nicht erstellt werden", path);
 }
 
-// The calculation proper; stops leave by exception.
-void Calculate() {
+// The calculation proper; returns the exit status. Stops detected while
+// reading and solving leave by exception.
+int Calculate() {
     NetworkState state = ParseNetwork(ReadNetworkFile(NetworkFileName));
-    if (state.RunFlag != 1) return;  // nothing to compute, no file touched
+    if (state.RunFlag != 1) return ExitNormal;  // nothing to compute, no file touched
     if (!WriteTextFile(ReportFileName, FormatInputEcho(state))) throw OutputFileError(CreationFailure(ReportFileName));
     PrepareIteration(state);
     Iterate(state);
-    WriteResults(state, ReportFileName);
+    PrepareResultInflows(state);
+    // Like the other stops after the echo, this one leaves the head list
+    // of an earlier run as it is.
+    const std::string stop = NotANumberStop(state);
+    if (!stop.empty()) {
+        AppendTextFile(ReportFileName, "\n" + stop + "\n");
+        ConsoleWrite(stop + "\n");
+        return ExitFailure;
+    }
+    const std::string warnings = ResultWarnings(state);
+    WriteResults(state, ReportFileName, warnings);
     WriteSectionFile(state, SectionFileName);
-    if (state.Unsettled) ConsoleWrite(NotSettledWarning());
+    ConsoleWrite(warnings);
+    return ExitNormal;
 }
 
 }  // namespace
 
 int RunTovikal() {
+    int status = ExitNormal;
     try {
-        Calculate();
+        status = Calculate();
     } catch (const NodeOrderStop& stop) {
         if (!WriteTextFile(ReportFileName, stop.what())) {
             ConsoleWrite(CreationFailure(ReportFileName) + "\n");
@@ -65,8 +78,8 @@ int RunTovikal() {
         ConsoleWrite("***  Abbruch\n***  kein Speicher bereitgestellt\n");
         return ExitFailure;
     }
-    ConsoleWrite("\n\n");
-    return ExitNormal;
+    if (status == ExitNormal) ConsoleWrite("\n\n");
+    return status;
 }
 
 }  // namespace tovikal

@@ -32,11 +32,9 @@ void AppendPipeTable(const NetworkState& state, std::string& text) {
     // Plain text: the per cent sign must not go through a format.
     text += "\n|   [-]   |   [l/s]   |    [m/s]    |   [%]   |   [m]   |";
     for (const PipeRecord& pipe : state.Pipes) {
-        const double velocity = pipe.NewFlow / (pipe.Diameter * pipe.Diameter * PiForReportedVelocity * 0.25 * VelocityUnitDivisor);
-        const double gradient = (HeadAt(state, pipe.StartNode) - HeadAt(state, pipe.EndNode)) * PercentFactor / pipe.Length;
-        const double headLoss = gradient * pipe.Length * 0.01;
-        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%13.2lf|%9.2lf|%9.2lf|", pipe.StartNode, pipe.EndNode, pipe.NewFlow, velocity,
-                       gradient, headLoss);
+        const PipeFigures figures = PipeResultFigures(state, pipe);
+        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%13.2lf|%9.2lf|%9.2lf|", pipe.StartNode, pipe.EndNode, figures.Flow,
+                       figures.Velocity, figures.Gradient, figures.HeadLoss);
     }
 }
 
@@ -45,7 +43,7 @@ void AppendPumpTable(const NetworkState& state, std::string& text) {
     text += "\n|Pumpennr.|Durchfluss |   delta h |";
     text += "\n|   [-]   |   [l/s]   |    [-]    |";
     for (const PumpRecord& pump : state.Pumps) {
-        const double headDifference = HeadAt(state, pump.StartNode) - HeadAt(state, pump.EndNode);
+        const double headDifference = PumpHeadDifference(state, pump);
         text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%11.2lf|", pump.StartNode, pump.EndNode, pump.NewFlow, headDifference);
         if (PumpOutsideWorkingRange(pump, headDifference)) {
             text += "\nBetriebspunkt der Pumpe liegt nicht im Arbeitsbereich.";
@@ -69,6 +67,19 @@ void ShowPumpNodeInflow(NetworkState& state, double node, double asRead, double 
 }
 
 }  // namespace
+
+PipeFigures PipeResultFigures(const NetworkState& state, const PipeRecord& pipe) {
+    PipeFigures figures;
+    figures.Flow = pipe.NewFlow;
+    figures.Velocity = pipe.NewFlow / (pipe.Diameter * pipe.Diameter * PiForReportedVelocity * 0.25 * VelocityUnitDivisor);
+    figures.Gradient = (HeadAt(state, pipe.StartNode) - HeadAt(state, pipe.EndNode)) * PercentFactor / pipe.Length;
+    figures.HeadLoss = figures.Gradient * pipe.Length * 0.01;
+    return figures;
+}
+
+double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump) {
+    return HeadAt(state, pump.StartNode) - HeadAt(state, pump.EndNode);
+}
 
 bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference) {
     // The reader allows 2..8 support points, so `last` is a real one.
@@ -101,13 +112,8 @@ std::string FormatResults(const NetworkState& state) {
     return text;
 }
 
-std::string NotSettledWarning() {
-    return Format("***Warnung: Die Iteration ist nach %d Durchlaeufen nicht konvergiert***\n", MaxPasses);
-}
-
-void WriteResults(NetworkState& state, const char* reportPath) {
-    PrepareResultInflows(state);
-    AppendTextFile(reportPath, FormatResults(state) + (state.Unsettled ? NotSettledWarning() : ""));
+void WriteResults(const NetworkState& state, const char* reportPath, std::string_view followingLines) {
+    AppendTextFile(reportPath, FormatResults(state) + std::string(followingLines));
 }
 
 std::string FormatSectionFile(const NetworkState& state) {

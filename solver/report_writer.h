@@ -2,10 +2,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "network_state.h"
 
 namespace tovikal {
+
+// The figures of one row of the pipe result table.
+struct PipeFigures {
+    double Flow = 0;      // l/s
+    double Velocity = 0;  // m/s
+    double Gradient = 0;  // %
+    double HeadLoss = 0;  // m
+};
+
+PipeFigures PipeResultFigures(const NetworkState& state, const PipeRecord& pipe);
+
+// Head at the start node minus head at the end node [m]; negative when the
+// pump lifts.
+double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump);
 
 // True when the pump's operating point (its NewFlow and the head it
 // delivers, -headDifference) lies outside the curve's support points.
@@ -19,13 +34,9 @@ void PrepareResultInflows(NetworkState& state);
 // The result tables (LF line ends); NetInflow taken as l/s.
 std::string FormatResults(const NetworkState& state);
 
-// The line that follows the result tables, and goes to the console, when
-// the iteration ended unsettled.
-std::string NotSettledWarning();
-
-// Prepares the inflows and appends the result tables, and the warning of an
-// unsettled iteration, to the report; an unopenable report is left as it is.
-void WriteResults(NetworkState& state, const char* reportPath);
+// Appends the result tables and the lines that follow them to the report;
+// an unopenable report is left as it is.
+void WriteResults(const NetworkState& state, const char* reportPath, std::string_view followingLines);
 
 std::string FormatSectionFile(const NetworkState& state);
 
