@@ -4,16 +4,15 @@
 # UndefinedBehaviorSanitizer, both with every warning an error.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/scripts/qt-runtime-folder.sh"
 "$here/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
-# Qt wants a private runtime folder; without one every front-end test program
-# complains when it lists its tests during the build and when it runs.
-export XDG_RUNTIME_DIR=$here/build/runtime
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# The front-end test programs start Qt when they list their tests during the
+# build and when they run.
+ensure_qt_runtime_folder "$here/build/runtime"
 # The two programs alone must configure without a test framework. The
-# framework switches are unused exactly when that holds, hence no warning
-# about unused variables.
+# switches that hide the frameworks stay unused while that holds, so CMake
+# need not warn about them.
 cmake -S "$here" -B "$here/build/programs" -DKAPLO_TESTS=OFF -DKAPLO_BENCH=OFF --no-warn-unused-cli \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 "$here/scripts/build.sh" release
