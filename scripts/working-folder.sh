@@ -8,7 +8,8 @@ working_folder() {
 
 # Runs the solver TOVIKAL on a copy of the network file NETWORK in a
 # scratch folder, then copies each file it wrote into TARGET unless TARGET
-# already has one. Returns the solver's exit status.
+# already has one: a head list already there stays. Returns the solver's
+# exit status.
 solve_into() {
   local tovikal=$1 network=$2 target=$3 scratch status=0 output
   scratch=$(mktemp -d)
@@ -22,9 +23,9 @@ solve_into() {
 }
 
 # Makes FOLDER ready for the front end: the example projects that are not
-# there yet, the large example as eingabe.dat when there is none, and a
-# report from it when there is none, since the front end shows an error box
-# when it starts without one.
+# there yet, the large example as eingabe.dat when there is none, and the
+# report of eingabe.dat when there is none, since the front end shows an
+# error box when it starts without one.
 prepare_working_folder() {
   local folder=$1 examples=$2 tovikal=$3 example
   mkdir -p "$folder"
@@ -33,7 +34,7 @@ prepare_working_folder() {
   done
   [[ -e $folder/eingabe.dat ]] || cp "$examples/netz-gross.ein" "$folder/eingabe.dat"
   if [[ ! -e $folder/ausgabe.aus ]]; then
-    echo "Erster Start im Arbeitsordner: tovikal rechnet eingabe.dat, damit kaplo1 einen Bericht vorfindet."
+    echo "Kein Bericht ausgabe.aus im Arbeitsordner: tovikal rechnet zuerst eingabe.dat."
     solve_into "$tovikal" "$folder/eingabe.dat" "$folder" || true
   fi
 }
