@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <clocale>
+
+QLocale GermanLocale() { return QLocale(QLocale::German, QLocale::Germany); }
 
 void SetUpGermanDesktop() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -14,7 +15,7 @@ void SetUpGermanDesktop() {
     if (!app || done) return;
     done = true;
 
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale german = GermanLocale();
     QLocale::setDefault(german);
     // Lives as long as the program.
     auto* translator = new QTranslator(app);

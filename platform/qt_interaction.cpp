@@ -4,6 +4,7 @@
 #include "console_run.h"
 #include "dialogs.h"
 #include "forms.h"
+#include "german_file_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,12 +119,7 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
         fileDialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is taken too
     }
     fileDialog.setOption(QFileDialog::ReadOnly, false);
-    // The dialog's own words, German even without Qt's German texts.
-    fileDialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    fileDialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    fileDialog.setLabelText(QFileDialog::FileType, QStringLiteral("Da&teityp:"));
-    fileDialog.setLabelText(QFileDialog::Accept, dialog.IsSaveDialog() ? QStringLiteral("&Speichern") : QStringLiteral("&Öffnen"));
-    fileDialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    MakeFileDialogGerman(fileDialog, dialog.IsSaveDialog());
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
     QString chosen = QFileInfo(fileDialog.selectedFiles().front()).absoluteFilePath();
     if (!dialog.DefaultExt.empty() && !QFileInfo(chosen).fileName().contains(u'.') && !QFileInfo::exists(chosen))

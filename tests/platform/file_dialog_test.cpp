@@ -3,11 +3,15 @@
 #include "ui.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -22,12 +26,15 @@ namespace {
 // seconds, so a dialog that never opens cannot hang the test. A dialog that
 // does not take the name, or a question box in its way, fails the test and
 // is cancelled.
+QFileDialog* OpenFileDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
 void AnswerNextDialog(const QString& typed, QString* seenDirectory = nullptr, int attempts = 300) {
     QTimer::singleShot(10, [=] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
-                dialog = candidate;
+        QFileDialog* dialog = OpenFileDialog();
         if (!dialog) {
             if (attempts > 0) AnswerNextDialog(typed, seenDirectory, attempts - 1);
             return;
@@ -62,16 +69,29 @@ void AnswerNextDialog(const QString& typed, QString* seenDirectory = nullptr, in
     });
 }
 
+// Runs look on the open file dialog until it returns true, then cancels the
+// dialog; after a few seconds the dialog is cancelled all the same.
+void LookAtNextDialog(const std::function<bool(QFileDialog&)>& look, int attempts = 300) {
+    QTimer::singleShot(10, [=] {
+        QFileDialog* dialog = OpenFileDialog();
+        if (dialog && (look(*dialog) || attempts == 0)) dialog->reject();
+        else if (attempts > 0) LookAtNextDialog(look, attempts - 1);
+    });
+}
+
 class FileDialogTest : public ::testing::Test {
 protected:
     QTemporaryDir workDir;   // the program's working folder
     QTemporaryDir otherDir;  // where the user picks files
+    QTemporaryDir settingsDir;  // Qt's dialog remembers its columns and view there
     QString previousDir = QDir::currentPath();
     QtInteraction qt;        // the real dialogs, whatever a test installed
     Interaction* previous = &Application->UI();
 
     void SetUp() override {
         ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        // Each test meets the dialog as a user who never opened one.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         Application->SetInteraction(&qt);
     }
     void TearDown() override {
@@ -126,25 +146,61 @@ TEST_F(FileDialogTest, SaveDialogReplacesWithoutAQuestionAndAddsTheExtension) {
     EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
 }
 
-// Qt's own texts come in German on any host.
-TEST_F(FileDialogTest, SpeaksGerman) {
+// On a host whose language is not German, the dialog reads as on a German
+// desktop: its words, a mnemonic underlined rather than an "&" shown, the
+// sizes and dates of the file list, and columns wide enough for them.
+TEST_F(FileDialogTest, SpeaksGermanAndListsFilesAsAGermanDesktopDoes) {
+    {
+        QFile file(otherDir.filePath("netz.ein"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2673, 'x'));
+        ASSERT_TRUE(file.flush());  // so that closing leaves the time alone
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(12, 29)), QFileDevice::FileModificationTime));
+    }
     QStringList labels;
     QStringList buttons;
-    QTimer::singleShot(10, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text().remove(u'&');
-                for (QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text().remove(u'&');
-                dialog->reject();
-            }
+    QStringList listed;
+    QStringList narrowColumns;
+    LookAtNextDialog([&](QFileDialog& dialog) {
+        dialog.setViewMode(QFileDialog::Detail);
+        labels.clear();
+        buttons.clear();
+        listed.clear();
+        narrowColumns.clear();
+        // A label shows its "&" as it is unless it names a field to jump to.
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            labels << (label->buddy() ? label->text().remove(u'&') : label->text());
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text().remove(u'&');
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        if (!details) return true;
+        const QModelIndex folder = details->rootIndex();
+        if (details->model()->rowCount(folder) == 0) return false;  // the folder is still being read
+        for (int column = 0; column < 4; ++column)
+            listed << details->model()->index(0, column, folder).data().toString();
+        const QAbstractItemView* view = details;  // the widths its rows ask for
+        int used = 0;
+        for (int column = 0; column < 4; ++column) {
+            used += details->header()->sectionSize(column);
+            if (details->header()->sectionSize(column) < view->sizeHintForColumn(column))
+                narrowColumns << QString::number(column);
+        }
+        if (used > details->viewport()->width()) narrowColumns << QStringLiteral("all together");
+        return narrowColumns.isEmpty();  // the columns may still be widening
     });
     TOpenDialog dialog(nullptr);
     dialog.Filter = "Eingabedateien|*.ein";
+    dialog.InitialDir = otherDir.path().toStdString();
     EXPECT_FALSE(dialog.Execute());
+
     for (const char* label : {"Suchen in:", "Dateiname:", "Dateityp:"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(label))) << label << " in " << labels.join(", ").toStdString();
     for (const char* button : {"Öffnen", "Abbrechen"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(button))) << button << " in " << buttons.join(", ").toStdString();
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed[0].toStdString(), "netz.ein");
+    EXPECT_EQ(listed[1].toStdString(), "2,61 KiB");
+    EXPECT_EQ(listed[3].toStdString(), "17.12.26 12:29");
+    EXPECT_TRUE(narrowColumns.isEmpty()) << "cut off: " << narrowColumns.join(", ").toStdString();
 }
 
 }  // namespace
