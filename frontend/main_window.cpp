@@ -428,6 +428,7 @@ void TForm1::CreateTextView() {
     RichEdit1->Align = alClient;
     RichEdit1->PlainText = true;
     RichEdit1->WordWrap = true;
+    RichEdit1->ScrollBars = ssNone;
     RichEdit1->ReadOnly = false;
     ApplyReportTextStyle(RichEdit1);
     RichEdit1->Lines->SetText("RichEdit1");

@@ -27,6 +27,9 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
     RichEdit1->Align = alClient;
     RichEdit1->PlainText = true;
     RichEdit1->ReadOnly = false;
+    // A report runs to many windows full; the bar tells that there is more
+    // and lets the mouse reach it.
+    RichEdit1->ScrollBars = ssVertical;
     ApplyReportTextStyle(RichEdit1);
     RichEdit1->Lines->SetText("RichEdit1");
 

@@ -22,12 +22,12 @@ TRichEdit::TRichEdit(TComponent* Owner)
       ReadOnly([this] { return widget_ && ViewOf(widget_)->isReadOnly(); },
                [this](const bool& v) {
                    if (widget_) ViewOf(widget_)->setReadOnly(v);
-               }) {
+               }),
+      ScrollBars(scrollBars_, [this] { ApplyScrollBars(); }) {
     QPlainTextEdit* view = ViewOf(widget_);
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ApplyScrollBars();
     // Text the user types becomes the lines.
     QObject::connect(view, &QPlainTextEdit::textChanged, view, [this] {
         if (!syncing_) ReadView();
@@ -36,6 +36,16 @@ TRichEdit::TRichEdit(TComponent* Owner)
 }
 
 TRichEdit::~TRichEdit() { delete Lines; }
+
+void TRichEdit::ApplyScrollBars() {
+    QPlainTextEdit* view = ViewOf(widget_);
+    if (!view) return;
+    const auto policy = [this](TScrollStyle direction) {
+        return scrollBars_ == direction || scrollBars_ == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    view->setHorizontalScrollBarPolicy(policy(ssHorizontal));
+    view->setVerticalScrollBarPolicy(policy(ssVertical));
+}
 
 void TRichEdit::ShowLines() {
     QPlainTextEdit* view = ViewOf(widget_);

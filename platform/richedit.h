@@ -25,6 +25,10 @@ private:
     TRichEdit* owner_;
 };
 
+// Which scroll bars a text view has; each shows only while the text
+// reaches beyond the view in its direction.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 class TRichEdit : public TControl {
 public:
     explicit TRichEdit(TComponent* Owner);
@@ -33,6 +37,7 @@ public:
     bool PlainText = true;
     Property<bool> WordWrap;
     Property<bool> ReadOnly;
+    Property<TScrollStyle> ScrollBars;  // none at first
     void Clear() { Lines->Clear(); }
 
 protected:
@@ -45,6 +50,8 @@ private:
     // edits the text.
     std::vector<std::string> lines_;
     bool syncing_ = false;
+    TScrollStyle scrollBars_ = ssNone;
+    void ApplyScrollBars();
     void ShowLines();
     void ReadView();
 };

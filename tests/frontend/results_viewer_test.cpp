@@ -2,6 +2,9 @@
 #include "results_viewer.h"
 #include "solver_program.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -108,6 +111,26 @@ TEST_F(ResultsViewerTest, AFailedSaveKeepsTheViewerOpenAndAsksAgain) {
     viewer->FormClose(viewer.get(), action);
     EXPECT_EQ(action, caHide);
     EXPECT_EQ(ui.messageBoxes.size(), 2u);
+}
+
+// A report longer than the window shows a scroll bar; a short one does not,
+// and the main window's text view has none even for the long one.
+TEST_F(ResultsViewerTest, AScrollBarShowsWhenTheReportIsLongerThanTheWindow) {
+    std::string longReport;
+    for (int line = 1; line <= 287; ++line) longReport += "Zeile " + std::to_string(line) + "\r\n";
+    const auto scrollBarShown = [](TRichEdit* view) {
+        view->Widget()->window()->show();
+        QApplication::processEvents();
+        return static_cast<QAbstractScrollArea*>(view->Widget())->verticalScrollBar()->isVisible();
+    };
+    for (const auto& [report, expected] : {std::pair{std::string("Bericht\r\n"), false}, std::pair{longReport, true}}) {
+        WriteWorkingFile("ausgabe.aus", report);
+        auto viewer = NewViewer();
+        EXPECT_EQ(scrollBarShown(viewer->RichEdit1), expected) << viewer->RichEdit1->Lines->Count() << " lines";
+    }
+    Form1->Dat(nullptr);
+    Form1->RichEdit1->Lines->LoadFromFile("ausgabe.aus");
+    EXPECT_FALSE(scrollBarShown(Form1->RichEdit1));
 }
 
 // The solver's lookup and run. A fake solver is a shell script; the scripted
