@@ -4,59 +4,26 @@
 #include "forms.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 // ---- Actions --------------------------------------------------------------
 
-TAction::TAction(TComponent* Owner) : TComponent(Owner) {}
+TAction::TAction(TComponent* Owner)
+    : TComponent(Owner),
+      Enabled([this] { return state_->isEnabled(); }, [this](const bool& v) { state_->setEnabled(v); }),
+      state_(new QAction()) {}
+
+TAction::~TAction() { delete state_; }
 
 void TAction::Execute() {
     if (!OnExecute) return;
     const TNotifyEvent handler = OnExecute;
     Application->Dispatch([&] { handler(this); });
 }
-
-namespace {
-
-// The widget that has the keyboard focus: the application's, or else the
-// one the main window last gave it to.
-QWidget* FocusedWidget() {
-    if (QWidget* focused = QApplication::focusWidget()) return focused;
-    if (Application->MainForm && Application->MainForm->Widget()) return Application->MainForm->Widget()->focusWidget();
-    return nullptr;
-}
-
-enum class EditCommand { Cut, Copy, Paste };
-
-void RunEditCommand(TAction& action, EditCommand command) {
-    if (action.OnExecute) {
-        action.TAction::Execute();
-        return;
-    }
-    QWidget* focused = FocusedWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        if (command == EditCommand::Cut) line->cut();
-        else if (command == EditCommand::Copy) line->copy();
-        else line->paste();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (command == EditCommand::Cut) text->cut();
-        else if (command == EditCommand::Copy) text->copy();
-        else text->paste();
-    }
-}
-
-}  // namespace
-
-void TEditCut::Execute() { RunEditCommand(*this, EditCommand::Cut); }
-void TEditCopy::Execute() { RunEditCommand(*this, EditCommand::Copy); }
-void TEditPaste::Execute() { RunEditCommand(*this, EditCommand::Paste); }
 
 // ---- Menus ----------------------------------------------------------------
 
@@ -93,7 +60,7 @@ void TMenuItem::ApplyState() {
     qaction_->setText(QString::fromStdString(caption_));
     if (qmenu_) qmenu_->setTitle(QString::fromStdString(caption_));
     qaction_->setVisible(visible_);
-    qaction_->setEnabled(enabled_);
+    qaction_->setEnabled(enabled_ && (!action_ || action_->Enabled));
     qaction_->setSeparator(separator_);
     qaction_->setStatusTip(QString::fromStdString(hint_));
     qaction_->setToolTip(QString::fromStdString(hint_));
@@ -132,6 +99,7 @@ void TMenuItem::SetAction(TAction* action, TImageList* images) {
     if (action_) {
         caption_ = action_->Caption;
         hint_ = action_->Hint;
+        QObject::connect(action_->State(), &QAction::changed, qaction_, [this] { ApplyState(); });
     }
     ApplyState();
 }
@@ -186,6 +154,12 @@ void TToolButton::SetAction(TAction* action, TImageList* images) {
     if (!action_) return;
     SetImage(action_->ImageIndex, images);
     Hint = action_->Hint;
+    if (widget_) QObject::connect(action_->State(), &QAction::changed, widget_.data(), [this] { ApplyEnabled(); });
+    ApplyEnabled();
+}
+
+void TToolButton::ApplyEnabled() {
+    if (widget_) widget_->setEnabled(enabled_ && (!action_ || action_->Enabled));
 }
 
 // A separator is a gap, not a button: screen readers and automated use

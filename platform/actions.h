@@ -27,6 +27,13 @@ inline TShortCut ShortCut(char key, int shift) { return TShortCut{key, shift}; }
 class TAction : public TComponent {
 public:
     explicit TAction(TComponent* Owner);
+    ~TAction() override;
+    // A disabled action disables the menu items and tool buttons that show
+    // it; their own Enabled stays as it was set.
+    Property<bool> Enabled;
+    // The action's state as Qt holds it: the controls that show the action
+    // follow its changes.
+    QAction* State() const { return state_; }
     AnsiString Category;
     AnsiString Caption;  // '&' marks the accelerator
     AnsiString Hint;
@@ -35,24 +42,9 @@ public:
     TNotifyEvent OnExecute;
     // Runs OnExecute (or the standard behaviour) through the dispatch.
     virtual void Execute();
-};
 
-// The standard edit actions: they work on the focused single-line edit or
-// grid cell editor.
-class TEditCut : public TAction {
-public:
-    using TAction::TAction;
-    void Execute() override;
-};
-class TEditCopy : public TAction {
-public:
-    using TAction::TAction;
-    void Execute() override;
-};
-class TEditPaste : public TAction {
-public:
-    using TAction::TAction;
-    void Execute() override;
+private:
+    QAction* state_;
 };
 
 class TActionList : public TComponent {
@@ -130,6 +122,7 @@ protected:
     void DoSetBounds(int left, int top, int width, int height) override;
     QRect CurrentBounds() const override;
     void UpdateToolTip() override;
+    void ApplyEnabled() override;
 
 private:
     TAction* action_ = nullptr;

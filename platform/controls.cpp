@@ -31,7 +31,7 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
       Enabled([this] { return enabled_; },
               [this](const bool& v) {
                   enabled_ = v;
-                  if (widget_) widget_->setEnabled(v);
+                  ApplyEnabled();
               }),
       Left([this] { return CurrentBounds().x(); },
            [this](const int& v) {
@@ -150,6 +150,10 @@ void TControl::DoSetVisible(bool visible) {
     visible_ = visible;
     if (widget_ && (widget_->parentWidget() || IsFormWidget(widget_))) widget_->setVisible(visible);
     if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::ApplyEnabled() {
+    if (widget_) widget_->setEnabled(enabled_);
 }
 
 void TControl::ColorChanged() {

@@ -58,6 +58,8 @@ protected:
     virtual void DoSetVisible(bool visible);
     virtual void FontChanged() {}
     virtual void ColorChanged();
+    // Shows Enabled on the widget.
+    virtual void ApplyEnabled();
     virtual void UpdateToolTip();
     void WatchClientResize();
     void ApplyFont();

@@ -10,6 +10,7 @@
 #include "conversions.h"
 #include "dialogs.h"
 #include "edit.h"
+#include "edit_actions.h"
 #include "exceptions.h"
 #include "files.h"
 #include "forms.h"

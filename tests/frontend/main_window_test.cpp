@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -321,35 +324,138 @@ TEST_F(FrontEndTest, RightClickOnThePipePageLeavesTheDefaultHandling) {
     EXPECT_TRUE(ui.modalForms.empty());
 }
 
-TEST_F(FrontEndTest, CutCopyAndPasteWorkOnTheFocusedFieldOrCellEditorUnscreened) {
+namespace {
+
+// The standard edit actions against where the focus is, what is selected
+// and what the clipboard holds. The control holds "12,5"; "selected" means
+// "2,5" is selected, else the cursor stands at the end; the clipboard holds
+// "7" or nothing. The menu bar takes the focus when the menu is opened from
+// the keyboard; the commands then still mean the field the user was in
+// (which, as Qt's fields do on losing the focus, gave up its selection).
+enum class FocusIn { Button, Field, MenuBarAfterField, GridCell, CellEditor, TextView };
+
+struct EditCase {
+    const char* name;
+    FocusIn focus;
+    bool selected;
+    const char* clipboard;
+    bool cut, copy, paste;  // enabled
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class EditCommandTest : public FrontEndTest, public ::testing::WithParamInterface<EditCase> {
+protected:
+    // Puts the focus and the text as the case says; returns how to read the
+    // focused control's text (the cell's, once an edit is committed).
+    std::function<std::string()> Arrange() {
+        const EditCase& c = GetParam();
+        if (*c.clipboard) QApplication::clipboard()->setText(c.clipboard);
+        else QApplication::clipboard()->clear();
+        auto* table = static_cast<QTableWidget*>(Form1->StringGrid1->Widget());
+        if (c.focus == FocusIn::TextView) {
+            Form1->Dat(nullptr);
+            Form1->RichEdit1->Lines->SetText("12,5");
+            Form1->RichEdit1->SetFocus();
+            auto* view = static_cast<QPlainTextEdit*>(Form1->RichEdit1->Widget());
+            QTextCursor cursor(view->document());
+            cursor.setPosition(c.selected ? 1 : 4);
+            if (c.selected) cursor.setPosition(4, QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+            return [view] { return view->toPlainText().toStdString(); };
+        }
+        Form1->PageControl1->ActivePage = Form1->TabSheet1;
+        Form1->Edit5->Text = "12,5";
+        Form1->StringGrid1->Cells[4][2] = "12,5";
+        switch (c.focus) {
+        case FocusIn::Button:
+            Form1->Hinzu1->SetFocus();
+            return [] { return Form1->Edit5->Text.str(); };
+        case FocusIn::GridCell:
+            table->setFocus();
+            table->setCurrentCell(2, 4);
+            return [] { return Form1->StringGrid1->Cells[4][2].Get(); };
+        case FocusIn::CellEditor: {
+            table->setFocus();
+            table->setCurrentCell(2, 4);
+            table->editItem(table->item(2, 4));
+            SelectInLine(qobject_cast<QLineEdit*>(QApplication::focusWidget()), c.selected);
+            return [table] {
+                table->setCurrentCell(3, 4);  // leaving the cell commits the edit
+                return Form1->StringGrid1->Cells[4][2].Get();
+            };
+        }
+        default:
+            Form1->Edit5->SetFocus();
+            SelectInLine(static_cast<QLineEdit*>(Form1->Edit5->Widget()), c.selected);
+            if (c.focus == FocusIn::MenuBarAfterField) Form1->MainMenu1->Bar()->setFocus(Qt::MenuBarFocusReason);
+            return [] { return Form1->Edit5->Text.str(); };
+        }
+    }
+
+    static void SelectInLine(QLineEdit* line, bool selected) {
+        ASSERT_NE(line, nullptr) << "no entry field or cell editor has the focus";
+        if (selected) line->setSelection(1, 3);
+        else line->setCursorPosition(4);
+    }
+};
+
+}  // namespace
+
+TEST_P(EditCommandTest, EnabledAndEffectFollowFocusSelectionAndClipboard) {
+    const EditCase& c = GetParam();
     Form1->Show();
     QApplication::setActiveWindow(Form1->Widget());  // offscreen windows are not activated by themselves
-    auto* lengthField = static_cast<QLineEdit*>(Form1->Edit5->Widget());
+    const struct {
+        const char* name;
+        TAction* action;
+        TMenuItem* item;
+        TToolButton* button;
+        bool enabled;
+    } commands[] = {
+        {"cut", Form1->EditCut1, Form1->Ausschneiden1, Form1->ToolButton5, c.cut},
+        {"copy", Form1->EditCopy1, Form1->Kopieren1, Form1->ToolButton7, c.copy},
+        {"paste", Form1->EditPaste1, Form1->Einfgen1, Form1->ToolButton8, c.paste},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        const auto shownText = Arrange();
+        EXPECT_EQ(command.action->Enabled, command.enabled);
+        EXPECT_EQ(command.item->QtAction()->isEnabled(), command.enabled);
+        EXPECT_EQ(command.button->Widget()->isEnabled(), command.enabled);
 
+        std::string text = "12,5";
+        std::string clipboard = c.clipboard;
+        if (command.enabled && command.action == Form1->EditCut1) text = "1";
+        if (command.enabled && command.action != Form1->EditPaste1) clipboard = "2,5";
+        if (command.enabled && command.action == Form1->EditPaste1) text = c.selected ? "17" : "12,57";
+        command.item->QtAction()->trigger();  // as the menu or the shortcut does
+        EXPECT_EQ(shownText(), text);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), clipboard);
+    }
+    EXPECT_TRUE(ui.exceptions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, EditCommandTest,
+    ::testing::Values(EditCase{"AtStartWithAnEmptyClipboard", FocusIn::Button, false, "", false, false, false},
+                      EditCase{"OnAButton", FocusIn::Button, false, "7", false, false, false},
+                      EditCase{"FieldWithoutSelection", FocusIn::Field, false, "", false, false, false},
+                      EditCase{"FieldWithSelection", FocusIn::Field, true, "", true, true, false},
+                      EditCase{"FieldAndTextOnTheClipboard", FocusIn::Field, false, "7", false, false, true},
+                      EditCase{"MenuFromTheKeyboard", FocusIn::MenuBarAfterField, false, "7", false, false, true},
+                      EditCase{"GridCellMerelySelected", FocusIn::GridCell, false, "7", false, false, false},
+                      EditCase{"CellEditorWithSelection", FocusIn::CellEditor, true, "7", true, true, true},
+                      EditCase{"TextViewWithSelection", FocusIn::TextView, true, "7", true, true, true},
+                      EditCase{"TextViewWithoutSelection", FocusIn::TextView, false, "7", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pasted text is not screened: the key rules are for typed characters.
+TEST_F(FrontEndTest, PasteIntoAnEntryFieldIsNotScreened) {
+    Form1->Show();
+    QApplication::setActiveWindow(Form1->Widget());
     QApplication::clipboard()->setText("1.5-a");
-    Form1->PageControl1->ActivePage = Form1->TabSheet3;
     Form1->Zeil3->SetFocus();
     Form1->EditPaste1->Execute();
-    EXPECT_EQ(Form1->Zeil3->Text.str(), "1.5-a");  // pasted text is not screened
-
-    Form1->PageControl1->ActivePage = Form1->TabSheet1;
-    Form1->Edit5->Text = "12,5";
-    Form1->Edit5->SetFocus();
-    lengthField->selectAll();
-    Form1->ToolButton5->Click();  // cut
-    EXPECT_EQ(Form1->Edit5->Text.str(), "");
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12,5");
-    Form1->EditCopy1->Execute();  // nothing selected: the clipboard stays
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12,5");
-
-    // In a cell's editor the paste lands in the cell.
-    auto* table = static_cast<QTableWidget*>(Form1->StringGrid1->Widget());
-    table->setFocus();
-    table->setCurrentCell(2, 4);
-    table->editItem(table->item(2, 4));
-    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
-    qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
-    Form1->Einfgen1->Click();
-    table->setCurrentCell(3, 4);  // leaving the cell commits the edit
-    EXPECT_EQ(Form1->StringGrid1->Cells[4][2].Get(), "12,5");
+    EXPECT_EQ(Form1->Zeil3->Text.str(), "1.5-a");
 }

@@ -1,0 +1,131 @@
+#include "edit_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <vector>
+
+namespace {
+
+// Follows the keyboard focus, the focused control's selection and the
+// clipboard, and brings the standard edit actions up to date whenever one of
+// them changes. Lives as long as the Qt application.
+class EditFocus : public QObject {
+public:
+    // nullptr while there is no Qt application.
+    static EditFocus* Instance() {
+        static QPointer<EditFocus> instance;
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!instance && app) instance = new EditFocus(app);
+        return instance;
+    }
+
+    void Add(TEditAction* action) { actions_.push_back(action); }
+    void Remove(TEditAction* action) { std::erase(actions_, action); }
+
+    // The focused control, when it is one the actions work on: an entry field
+    // or a cell editor, or a text view.
+    QLineEdit* Line() const { return qobject_cast<QLineEdit*>(focused_.data()); }
+    QPlainTextEdit* Text() const { return qobject_cast<QPlainTextEdit*>(focused_.data()); }
+    bool ClipboardHoldsText() const { return clipboardHoldsText_; }
+
+private:
+    explicit EditFocus(QApplication* app) : QObject(app) {
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+            ReadClipboard();
+            UpdateActions();
+        });
+        ReadClipboard();
+        Follow(QApplication::focusWidget());
+    }
+
+    // The formats only: the text itself may be large, or far away.
+    void ReadClipboard() {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        clipboardHoldsText_ = data && data->hasText();
+    }
+
+    void Follow(QWidget* now) {
+        // Opening a menu from the keyboard puts the focus into the menu bar,
+        // and a window that is no longer active keeps its focused control:
+        // the commands still mean the control the user was in. A control that
+        // loses the focus for good (hidden, disabled, destroyed) is no longer
+        // its window's focused control by the time this runs.
+        if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+        if (!now && focused_ && focused_->window()->focusWidget() == focused_) return;
+        for (const QMetaObject::Connection& connection : watching_) disconnect(connection);
+        watching_.clear();
+        focused_ = now;
+        const auto update = [this] { UpdateActions(); };
+        if (QLineEdit* line = Line()) watching_.push_back(connect(line, &QLineEdit::selectionChanged, this, update));
+        if (QPlainTextEdit* text = Text())
+            watching_.push_back(connect(text, &QPlainTextEdit::selectionChanged, this, update));
+        UpdateActions();
+    }
+
+    void UpdateActions() {
+        for (TEditAction* action : actions_) action->Update();
+    }
+
+    std::vector<TEditAction*> actions_;
+    QPointer<QWidget> focused_;
+    std::vector<QMetaObject::Connection> watching_;
+    bool clipboardHoldsText_ = false;
+};
+
+bool Allows(TEditCommand command, const EditFocus& focus) {
+    const QLineEdit* line = focus.Line();
+    const QPlainTextEdit* text = focus.Text();
+    const bool selected = line ? line->hasSelectedText() : text && text->textCursor().hasSelection();
+    const bool editable = line ? !line->isReadOnly() : text && !text->isReadOnly();
+    switch (command) {
+    case TEditCommand::Cut: return selected && editable;
+    case TEditCommand::Copy: return selected;
+    case TEditCommand::Paste: return editable && focus.ClipboardHoldsText();
+    }
+    return false;
+}
+
+// The control's own command, as its context menu or its keys run it.
+template <class Control>
+void Run(TEditCommand command, Control& control) {
+    switch (command) {
+    case TEditCommand::Cut: control.cut(); break;
+    case TEditCommand::Copy: control.copy(); break;
+    case TEditCommand::Paste: control.paste(); break;
+    }
+}
+
+}  // namespace
+
+TEditAction::TEditAction(TComponent* Owner, TEditCommand command) : TAction(Owner), command_(command) {
+    if (EditFocus* focus = EditFocus::Instance()) focus->Add(this);
+    Update();
+}
+
+TEditAction::~TEditAction() {
+    if (EditFocus* focus = EditFocus::Instance()) focus->Remove(this);
+}
+
+void TEditAction::Update() {
+    const EditFocus* focus = EditFocus::Instance();
+    Enabled = focus && Allows(command_, *focus);
+}
+
+void TEditAction::Execute() {
+    if (OnExecute) {
+        TAction::Execute();
+        return;
+    }
+    EditFocus* focus = EditFocus::Instance();
+    if (!focus || !Allows(command_, *focus)) return;
+    if (QLineEdit* line = focus->Line()) Run(command_, *line);
+    else if (QPlainTextEdit* text = focus->Text()) Run(command_, *text);
+}
