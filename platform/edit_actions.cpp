@@ -58,16 +58,40 @@ private:
         // the commands still mean the control the user was in. A control that
         // loses the focus for good (hidden, disabled, destroyed) is no longer
         // its window's focused control by the time this runs.
-        if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+        if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) {
+            KeepSelectionForTheMenu();
+            return;
+        }
         if (!now && focused_ && focused_->window()->focusWidget() == focused_) return;
         for (const QMetaObject::Connection& connection : watching_) disconnect(connection);
         watching_.clear();
         focused_ = now;
         const auto update = [this] { UpdateActions(); };
-        if (QLineEdit* line = Line()) watching_.push_back(connect(line, &QLineEdit::selectionChanged, this, update));
+        if (QLineEdit* line = Line()) {
+            NoteSelection(line);
+            watching_.push_back(connect(line, &QLineEdit::selectionChanged, this, [this, line] {
+                NoteSelection(line);
+                UpdateActions();
+            }));
+        }
         if (QPlainTextEdit* text = Text())
             watching_.push_back(connect(text, &QPlainTextEdit::selectionChanged, this, update));
         UpdateActions();
+    }
+
+    // An entry field drops its selection when the menu bar takes the focus
+    // from the keyboard, so Kopieren in the menu opened with Alt would find
+    // nothing to copy. The selection it had while it held the focus is put
+    // back; the field keeps it when the focus returns from the menu.
+    void NoteSelection(QLineEdit* line) {
+        if (QApplication::focusWidget() != line) return;
+        selectionStart_ = line->selectionStart();
+        selectionLength_ = line->selectionLength();
+    }
+
+    void KeepSelectionForTheMenu() {
+        QLineEdit* line = Line();
+        if (line && !line->hasSelectedText() && selectionLength_ > 0) line->setSelection(selectionStart_, selectionLength_);
     }
 
     void UpdateActions() {
@@ -78,6 +102,8 @@ private:
     QPointer<QWidget> focused_;
     std::vector<QMetaObject::Connection> watching_;
     bool clipboardHoldsText_ = false;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
 };
 
 bool Allows(TEditCommand command, const EditFocus& focus) {

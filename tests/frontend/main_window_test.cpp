@@ -330,8 +330,8 @@ namespace {
 // and what the clipboard holds. The control holds "12,5"; "selected" means
 // "2,5" is selected, else the cursor stands at the end; the clipboard holds
 // "7" or nothing. The menu bar takes the focus when the menu is opened from
-// the keyboard; the commands then still mean the field the user was in
-// (which, as Qt's fields do on losing the focus, gave up its selection).
+// the keyboard; the commands then still mean the field the user was in,
+// with the selection it had.
 enum class FocusIn { Button, Field, MenuBarAfterField, GridCell, CellEditor, TextView };
 
 struct EditCase {
@@ -444,6 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"FieldWithSelection", FocusIn::Field, true, "", true, true, false},
                       EditCase{"FieldAndTextOnTheClipboard", FocusIn::Field, false, "7", false, false, true},
                       EditCase{"MenuFromTheKeyboard", FocusIn::MenuBarAfterField, false, "7", false, false, true},
+                      EditCase{"MenuFromTheKeyboardAfterASelection", FocusIn::MenuBarAfterField, true, "", true, true, false},
                       EditCase{"GridCellMerelySelected", FocusIn::GridCell, false, "7", false, false, false},
                       EditCase{"CellEditorWithSelection", FocusIn::CellEditor, true, "7", true, true, true},
                       EditCase{"TextViewWithSelection", FocusIn::TextView, true, "7", true, true, true},
