@@ -2,7 +2,6 @@
 // console output, exit status and files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,12 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string OldFile = "alt\r\n";
 
-struct RunResult {
-    int status = -1;
-    std::string console;
-    std::string report;
-    std::string section;
-};
+using RunResult = test::ProgramRun;
 
 class SolverProgram : public ::testing::Test {
 protected:
@@ -44,23 +38,7 @@ protected:
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
 
-    // feed: what gives the solver its standard input, put before the command
-    RunResult Run(const std::string& feed = "< /dev/null") {
-        const std::string command =
-            "cd '" + dir_.string() + "' && " + feed + " '" TOVIKAL_EXECUTABLE "' > console.txt 2> errors.txt";
-        RunResult result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.console = test::ReadBytes((dir_ / "console.txt").string());
-        result.report = ReadIfRegular("ausgabe.aus");
-        result.section = ReadIfRegular("graphein.dat");
-        return result;
-    }
-
-    // A FIFO in a file's place would block the reading test.
-    std::string ReadIfRegular(const std::string& name) {
-        return fs::is_regular_file(dir_ / name) ? test::ReadBytes((dir_ / name).string()) : "";
-    }
+    RunResult Run(const std::string& feed = "< /dev/null") { return test::RunProgramIn(dir_, feed); }
 
     RunResult RunOn(const std::string& network) {
         Write("eingabe.dat", network);
@@ -264,7 +242,7 @@ TEST_F(SolverProgram, OutputFilesAreWrittenOnlyAsRegularFiles) {
             const RunResult run = RunOn(network);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.console, std::string("***  Abbruch: Datei ") + name + " kann nicht erstellt werden\n");
-            EXPECT_EQ(ReadIfRegular("ziel.txt"), kind == "link" ? target : "");
+            EXPECT_EQ(test::ReadIfRegular(dir_ / "ziel.txt"), kind == "link" ? target : "");
             fs::remove_all(entry);
             Write(name, OldFile);
         }

@@ -4,7 +4,6 @@
 #include "report_checks.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,12 +22,7 @@ namespace fs = std::filesystem;
 const std::string OldSection = "alt\r\n";
 const std::string NotSettled = "***Warnung: Die Iteration ist nach 1000 Durchlaeufen nicht konvergiert***\n";
 
-struct ProgramRun {
-    int status = -1;
-    std::string console;
-    std::string report;
-    std::string section;
-};
+using test::ProgramRun;
 
 // The network file `name` through the program, with a head list of an
 // earlier run in the folder.
@@ -37,13 +31,7 @@ ProgramRun RunNetwork(const std::string& name) {
     if (mkdtemp(folder.data()) == nullptr) return {};
     std::ofstream(fs::path(folder) / "eingabe.dat", std::ios::binary) << test::NetworkText(name);
     std::ofstream(fs::path(folder) / "graphein.dat", std::ios::binary) << OldSection;
-    const std::string command = "cd '" + folder + "' && '" TOVIKAL_EXECUTABLE "' < /dev/null > console.txt";
-    const int raw = std::system(command.c_str());
-    ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.console = test::ReadBytes(folder + "/console.txt");
-    run.report = test::ReadBytes(folder + "/ausgabe.aus");
-    run.section = test::ReadBytes(folder + "/graphein.dat");
+    const ProgramRun run = test::RunProgramIn(folder);
     fs::remove_all(folder);
     return run;
 }

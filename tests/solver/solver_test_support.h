@@ -1,6 +1,10 @@
 // Helpers shared by the solver tests: example files and small networks.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -18,6 +22,35 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 inline std::string ExampleText(const std::string& name) { return ReadBytes(std::string(TOVIKAL_EXAMPLES_DIR) + "/" + name); }
+
+// A FIFO in a file's place would block the reading: anything but a
+// regular file reads as empty.
+inline std::string ReadIfRegular(const std::filesystem::path& path) {
+    return std::filesystem::is_regular_file(path) ? ReadBytes(path.string()) : "";
+}
+
+// What one run of the built program left: its exit status, its console
+// output and the two files it writes.
+struct ProgramRun {
+    int status = -1;
+    std::string console;
+    std::string report;
+    std::string section;
+};
+
+// Runs the built solver in `folder`; `feed` gives it its standard input and
+// stands before the command.
+inline ProgramRun RunProgramIn(const std::filesystem::path& folder, const std::string& feed = "< /dev/null") {
+    const std::string command =
+        "cd '" + folder.string() + "' && " + feed + " '" TOVIKAL_EXECUTABLE "' > console.txt 2> errors.txt";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.console = ReadBytes((folder / "console.txt").string());
+    run.report = ReadIfRegular(folder / "ausgabe.aus");
+    run.section = ReadIfRegular(folder / "graphein.dat");
+    return run;
+}
 
 // The small network files that show one behaviour each.
 inline std::string NetworkText(const std::string& name) { return ReadBytes(std::string(TOVIKAL_NETWORKS_DIR) + "/" + name); }
