@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/working-folder.sh"
 source "$here/scripts/display-check.sh"
 source "$here/scripts/qt-runtime-folder.sh"
+source "$here/scripts/session-bus.sh"
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" release tovikal kaplo1
 bin=$here/build/release/bin
@@ -19,6 +20,7 @@ echo "Arbeitsordner: $work"
 prepare_working_folder "$work" "$here/examples" "$bin/tovikal"
 
 if display_reachable; then
+  prevent_session_bus_autolaunch
   ensure_qt_runtime_folder "$here/build/runtime"
   cd "$work"
   # The front end runs the solver beside its own program, never one in the
