@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "pump_element.h"
 #include "solver_stops.h"
 #include "text_output.h"
 
@@ -223,8 +224,7 @@ void ReadPump(NetworkState& state, WordReader& words, int index) {
         pump.SupportHead[k] = value[static_cast<std::size_t>(4 + k)];
         pump.SupportFlow[k] = value[static_cast<std::size_t>(4 + SupportPointCount + k)];
     }
-    // Start value: mean of the second and third support flow, whatever n is.
-    pump.Flow = (pump.SupportFlow[1] + pump.SupportFlow[2]) * 0.5;
+    pump.Flow = PumpStartFlow(pump);
     CheckNodeOrder(pump.StartNode, pump.EndNode, line, true);
 
     CheckNodeIndices(pump.StartNode, pump.EndNode, state.NodeCount, line, PumpSection);

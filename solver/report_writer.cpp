@@ -43,9 +43,9 @@ void AppendPumpTable(const NetworkState& state, std::string& text) {
     text += "\n|Pumpennr.|Durchfluss |   delta h |";
     text += "\n|   [-]   |   [l/s]   |    [-]    |";
     for (const PumpRecord& pump : state.Pumps) {
-        const double headDifference = PumpHeadDifference(state, pump);
-        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%11.2lf|", pump.StartNode, pump.EndNode, pump.NewFlow, headDifference);
-        if (PumpOutsideWorkingRange(pump, headDifference)) {
+        text += Format("\n|%4.lf-%-4.0lf|%11.2lf|%11.2lf|", pump.StartNode, pump.EndNode, pump.NewFlow,
+                       PumpHeadDifference(state, pump));
+        if (PumpOutsideWorkingRange(pump)) {
             text += "\nBetriebspunkt der Pumpe liegt nicht im Arbeitsbereich.";
             text += "\nStuetzwerte der Pumpenkennlinie pruefen!";
         }
@@ -81,12 +81,10 @@ double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump) {
     return HeadAt(state, pump.StartNode) - HeadAt(state, pump.EndNode);
 }
 
-bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference) {
+bool PumpOutsideWorkingRange(const PumpRecord& pump) {
     // The reader allows 2..8 support points, so `last` is a real one.
     const int last = static_cast<int>(pump.SupportCount) - 1;
-    const double deliveredHead = -headDifference;
-    return deliveredHead < pump.SupportHead[Slot(last)] || deliveredHead > pump.SupportHead[0] ||
-           pump.NewFlow < pump.SupportFlow[0] || pump.NewFlow > pump.SupportFlow[Slot(last)];
+    return pump.NewFlow < pump.SupportFlow[0] || pump.NewFlow > pump.SupportFlow[Slot(last)];
 }
 
 void PrepareResultInflows(NetworkState& state) {

@@ -22,9 +22,11 @@ PipeFigures PipeResultFigures(const NetworkState& state, const PipeRecord& pipe)
 // pump lifts.
 double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump);
 
-// True when the pump's operating point (its NewFlow and the head it
-// delivers, -headDifference) lies outside the curve's support points.
-bool PumpOutsideWorkingRange(const PumpRecord& pump, double headDifference);
+// True when the pump's flow (NewFlow) lies outside its support flows. Its
+// head needs no test of its own: inside them the operating point lies on
+// the curve, which between two support points may swing a little above the
+// first support head or below the last.
+bool PumpOutsideWorkingRange(const PumpRecord& pump);
 
 // Turns NetInflow into what the node table shows, in l/s: at a free pump
 // node the inflow as read, at a known-head pump node the feed the network

@@ -120,11 +120,7 @@ TEST(Iteration, LargeExampleConvergesWithBalancedFeeds) {
     EXPECT_GT(withdrawals, 0.05);
     EXPECT_NEAR(feeds, withdrawals, 1e-12);
 
-    for (const PumpRecord& pump : state.Pumps) {
-        const double headDifference = state.NodeHead[static_cast<std::size_t>(NodeIndex(pump.StartNode))] -
-                                      state.NodeHead[static_cast<std::size_t>(NodeIndex(pump.EndNode))];
-        EXPECT_FALSE(PumpOutsideWorkingRange(pump, headDifference)) << "pump " << pump.Number;
-    }
+    for (const PumpRecord& pump : state.Pumps) EXPECT_FALSE(PumpOutsideWorkingRange(pump)) << "pump " << pump.Number;
 }
 
 }  // namespace

@@ -107,11 +107,12 @@ TEST_F(SolverProgram, UnsettledRunWarnsAfterTheTablesButNoiseDoesNot) {
 
 TEST_F(SolverProgram, PumpCurveRisingNearItsStartRunsOnTheChord) {
     // At 0.2 l/s the spline rises although every support head falls; its
-    // slope would make the matrix fail.
+    // slope would make the matrix fail. The chord's slope is taken instead,
+    // through the curve's point at that flow (80.52 m, above h1).
     const RunResult run = RunOn(test::NetworkText("steigender-spline.ein"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.console, "\n\n");
-    EXPECT_NE(run.report.find("\r\n|   0-1   |       0.20|     -80.07|"), std::string::npos);
+    EXPECT_NE(run.report.find("\r\n|   0-1   |       0.20|     -80.52|\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(SolverProgram, ExampleNetwork) {

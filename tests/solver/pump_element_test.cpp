@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "assembly.h"
 #include "profile_matrix.h"
@@ -52,13 +53,16 @@ TEST(PumpElement, InnerSegmentWorkedExample) {
     EXPECT_DOUBLE_EQ(state.NetInflow[1], -0.001 + source);
 }
 
-TEST(PumpElement, FirstSegmentWorkedExample) {
+TEST(PumpElement, FirstSegmentLineMeetsTheCurveAtTheWorkingFlow) {
+    // t = 0.5 lies at 3.75 l/s on this segment (zero start tangent); 5 l/s
+    // is the curve point at t = 0.596968, head 49.287258 m.
+    EXPECT_NEAR(EvaluatePumpCurve(WorkedPump(5), 0, 0.5).Flow, 0.00375, 1e-12);
     NetworkState state = PumpState(WorkedPump(5), 0, 0);
     LinearizePump(state, 0);
-    EXPECT_NEAR(state.Pumps[0].Conductance, 6.24950e-3, 5e-9);
-    EXPECT_NEAR(state.Pumps[0].PumpIntercept, 50.10005, 5e-6);
-    EXPECT_NEAR(EvaluatePumpCurve(state.Pumps[0], 0, 0.5).Flow, 0.00375, 1e-12);
-    EXPECT_NEAR(EvaluatePumpCurve(state.Pumps[0], 0, 0.5).Head, 49.5, 1e-9);
+    const PumpRecord& pump = state.Pumps[0];
+    EXPECT_NEAR(pump.Conductance, 5.522319e-3, 5e-10);
+    EXPECT_NEAR(pump.PumpIntercept, 50.192674, 5e-6);
+    EXPECT_NEAR(pump.PumpIntercept - 0.005 / pump.Conductance, 49.2872577, 5e-7);
 }
 
 TEST(PumpElement, TwoSupportPointsGiveTheChord) {
@@ -104,24 +108,64 @@ TEST(PumpElement, InnerSupportFlowUsesTheSegmentStartingThere) {
     EXPECT_NEAR(line.Intercept, 48 + line.Slope * 0.01, 1e-9);
 }
 
-TEST(PumpElement, SplineThatDoesNotFallThereFallsBackToTheChord) {
+TEST(PumpElement, SplineThatDoesNotFallThereTakesTheChordSlopeThroughTheCurvePoint) {
     struct Case {
         const char* name;
         PumpRecord pump;
         double chordSlope;  // first to last support point, m per m3/s
-        double firstHead;
+        double headAtFlow;  // m, the curve's head at the working flow
     };
     const Case cases[] = {
         // Three equal heads: segment 0 is flat (zero slope).
         {"flat", test::MakePump(0, 1, {0, 10, 20, 30}, {40, 40, 40, 30}, 5), 10 / 0.03, 40},
         // The zero start tangent lets the spline rise near the first support
-        // point although every support head falls.
-        {"rising", test::MakePump(0, 1, {0, 2.9, 6.9}, {80.5, 78.4, 65.5}, 0.2), 15 / 0.0069, 80.5},
+        // point although every support head falls, here above h1.
+        {"rising", test::MakePump(0, 1, {0, 2.9, 6.9}, {80.5, 78.4, 65.5}, 0.2), 15 / 0.0069, 80.5219843},
     };
     for (const Case& c : cases) {
         const PumpLine line = PumpTangentLine(c.pump);
         EXPECT_NEAR(line.Slope, c.chordSlope, 1e-9 * c.chordSlope) << c.name;
-        EXPECT_NEAR(line.Intercept, c.firstHead, 1e-12) << c.name;
+        EXPECT_NEAR(line.Intercept - line.Slope * LitresToCubicMetres * c.pump.Flow, c.headAtFlow, 5e-7) << c.name;
+    }
+}
+
+// Segments whose flow rises steadily with t and segments where it does not
+// (very uneven support spacing): the t found has the flow asked for, and
+// the curve stays below that flow at every smaller t of the segment.
+TEST(PumpElement, CurveParameterAtFlowIsTheSmallestWithThatFlow) {
+    const PumpRecord even = WorkedPump(0);
+    // Segment 3 (35.53 to 43.24 l/s) swings up to 36.05 l/s near t = 0.2,
+    // back to 35.98 near t = 0.4, and on to 43.24: 36.00 l/s three times.
+    const PumpRecord uneven = test::MakePump(0, 1, {0, 21.09, 31.37, 35.53, 43.24, 100.4},
+                                             {32.88, 32.29, 31.59, 31.22, 30.43, 19.66}, 0);
+    // Segment 0 (0 to 1 l/s) dips below zero flow before it climbs to 1.
+    const PumpRecord dipping = test::MakePump(0, 1, {0, 1, 100}, {40, 39, 20}, 0);
+    struct Case {
+        const char* name;
+        const PumpRecord& pump;
+        int segment;
+        double flow;  // l/s
+    };
+    const Case cases[] = {{"even inner", even, 1, 15},       {"even first", even, 0, 5},
+                          {"even last", even, 2, 29.9},      {"uneven, three times", uneven, 3, 36.0},
+                          {"uneven, once", uneven, 3, 38.5}, {"uneven, at the fold", uneven, 3, 36.05},
+                          {"dipping", dipping, 0, 0.5},      {"inner support flow", even, 1, 10}};
+    for (const Case& c : cases) {
+        const double flow = LitresToCubicMetres * c.flow;
+        const double t = CurveParameterAtFlow(c.pump, c.segment, flow);
+        ASSERT_GE(t, 0.0) << c.name;
+        ASSERT_LE(t, 1.0) << c.name;
+        EXPECT_NEAR(EvaluatePumpCurve(c.pump, c.segment, t).Flow, flow, 1e-15) << c.name;
+        for (double s = 0; s < t - 1e-9; s += 1e-4)
+            ASSERT_LT(EvaluatePumpCurve(c.pump, c.segment, s).Flow, flow) << c.name << " at t = " << s;
+    }
+}
+
+TEST(PumpElement, CurveParameterNeverLeavesTheSegment) {
+    const PumpRecord pump = WorkedPump(0);
+    for (double flow : {-1.0, 0.05, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const double t = CurveParameterAtFlow(pump, 1, flow);
+        EXPECT_TRUE(t >= 0.0 && t <= 1.0) << flow;
     }
 }
 

@@ -74,12 +74,12 @@ TEST(ReportChecks, TanksAtAPumpShowTheirFeed) {
     const ProgramRun run = RunNetwork("pruef-pumpe-am-behaelter.ein");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.console, "\n\n");
-    EXPECT_NE(run.report.find("\r\n|   0     |    100.000|      13.02| "
-                              "\r\n|   1     |    136.628|      -2.00| "
-                              "\r\n|   2     |    130.000|     -11.02| "),
+    EXPECT_NE(run.report.find("\r\n|   0     |    100.000|      13.01| "
+                              "\r\n|   1     |    136.618|      -2.00| "
+                              "\r\n|   2     |    130.000|     -11.01| "),
               std::string::npos);
-    EXPECT_NE(run.report.find("\r\n|   1-2   |      11.02|"), std::string::npos);
-    EXPECT_NE(run.report.find("\r\n|   0-1   |      13.02|"), std::string::npos);
+    EXPECT_NE(run.report.find("\r\n|   1-2   |      11.01|"), std::string::npos);
+    EXPECT_NE(run.report.find("\r\n|   0-1   |      13.01|"), std::string::npos);
 }
 
 struct WarningCase {

@@ -54,7 +54,6 @@ TEST(ReportWriter, ResultTables) {
 struct RangeCase {
     const char* name;
     double flow;
-    double deliveredHead;
     bool outside;
 };
 
@@ -63,23 +62,21 @@ void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class PumpWorkingRange : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(PumpWorkingRange, FlagsPointsOffTheCurve) {
+TEST_P(PumpWorkingRange, FlagsFlowsOutsideTheSupportFlows) {
     const RangeCase& c = GetParam();
     PumpRecord pump = test::MakePump(0, 1, {0, 10, 20, 30}, {50, 48, 42, 30}, c.flow);
     pump.NewFlow = c.flow;
-    EXPECT_EQ(PumpOutsideWorkingRange(pump, -c.deliveredHead), c.outside);
+    EXPECT_EQ(PumpOutsideWorkingRange(pump), c.outside);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportWriter, PumpWorkingRange,
-                         ::testing::Values(RangeCase{"Inside", 15, 45, false},
+                         ::testing::Values(RangeCase{"Inside", 15, false},
                                            // between the first and second support point
-                                           RangeCase{"NearShutOff", 5, 49.5, false},
-                                           RangeCase{"OnFirstSupportFlow", 0, 50, false},
-                                           RangeCase{"OnLastSupportPoint", 30, 30, false},
-                                           RangeCase{"HeadAboveFirst", 5, 50.5, true},
-                                           RangeCase{"HeadBelowLast", 25, 29, true},
-                                           RangeCase{"FlowBelowFirst", -1, 45, true},
-                                           RangeCase{"FlowAboveLast", 31, 45, true}),
+                                           RangeCase{"NearShutOff", 5, false},
+                                           RangeCase{"OnFirstSupportFlow", 0, false},
+                                           RangeCase{"OnLastSupportFlow", 30, false},
+                                           RangeCase{"FlowBelowFirst", -1, true},
+                                           RangeCase{"FlowAboveLast", 31, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportWriter, WarningFollowsThePumpRow) {
