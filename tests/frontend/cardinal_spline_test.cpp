@@ -46,6 +46,8 @@ struct EvaluateCase {
     Point expected;
 };
 
+void PrintTo(const EvaluateCase& c, std::ostream* os) { *os << c.name; }
+
 class EvaluateTable : public ::testing::TestWithParam<EvaluateCase> {};
 
 TEST_P(EvaluateTable, GivesThePoint) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,17 @@ ProgramRun RunNetwork(const std::string& name) {
 
 std::string EchoOf(const std::string& name) { return FormatInputEcho(ParseNetwork(test::NetworkText(name))); }
 
+// A case is named after its network file: the name without its extension,
+// every character that cannot stand in a test name as '_'.
+template <class Case>
+std::string NetworkName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name(info.param.network);
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 struct StopCase {
     const char* network;
     const char* stop;
@@ -67,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"pruef-pumpe-ohne-foerderstrom.ein",
                  "***Abbruch: Die Berechnung ergibt fuer die Einspeisung am Knoten 0 keine endliche Zahl, "
                  "Eingabedaten pruefen!"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    NetworkName<StopCase>);
 
 TEST(ReportChecks, TanksAtAPumpShowTheirFeed) {
     // Tank 0 -> pump -> node 1 (2 l/s drawn) -> pipe -> tank 2 above.
@@ -116,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"pruef-schwingung-hohe-druecke.ein", NotSettled},
         // flow 0 and exact heads, only rounding noise moves
         WarningCase{"pruef-totes-ende-40mm.ein", ""}, WarningCase{"pruef-pumpe-totes-ende.ein", ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    NetworkName<WarningCase>);
 
 // Each printed figure may hide half a unit of its last digit, and all of
 // them the same way: a node that sums four figures balances within 0.02.
