@@ -27,18 +27,20 @@ bool IsDigit(char c) { return InRange('0', c, '9'); }
 bool ConvertSeparators(std::istream& in, std::ostream& out, ConvertMode mode) {
     const char source = mode == cmLoadProject ? '.' : ',';
     const char target = mode == cmLoadProject ? ',' : '.';
-    // The neighbours are characters of the input: a dropped separator is
-    // still the previous character of the one after it.
+    // A separator beside a digit belongs to a number, however it was typed
+    // (",5", "5,", "-,5"). Any other one is copied as it stands, so that no
+    // character of a word is lost and a malformed word reaches the solver
+    // whole, to be named in its input error.
     bool previousIsDigit = false;
     for (int got = in.get(); got != std::char_traits<char>::eof(); got = in.get()) {
         const char current = static_cast<char>(got);
-        if (current != source) {
-            out.put(current);
-        } else {
+        char written = current;
+        if (current == source) {
             const int next = in.peek();
             const bool nextIsDigit = next != std::char_traits<char>::eof() && IsDigit(static_cast<char>(next));
-            if (previousIsDigit && nextIsDigit) out.put(target);
+            if (previousIsDigit || nextIsDigit) written = target;
         }
+        out.put(written);
         if (!out) {
             ShowWriteFailure();
             return false;

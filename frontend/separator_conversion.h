@@ -20,10 +20,12 @@ bool InRange(char lo, char c, char hi);
 // Only the ten ASCII digits.
 bool IsDigit(char c);
 
-// Copies in to out byte for byte. A source separator between two digits of
-// the input becomes the target separator; every other source separator is
-// dropped. A write failure is shown to the user and ends the copy; the
-// result tells whether the whole input was written.
+// Copies in to out byte for byte. A source separator with a digit of the
+// input on at least one side becomes the target separator; every other
+// byte, any other source separator included, is copied unchanged, so the
+// output has as many bytes as the input. A write failure is shown to the
+// user and ends the copy; the result tells whether the whole input was
+// written.
 bool ConvertSeparators(std::istream& in, std::ostream& out, ConvertMode mode);
 
 // Converts "eingabe.dat" in the working folder. When either file cannot be

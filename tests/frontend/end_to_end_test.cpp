@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -67,6 +68,20 @@ protected:
         Type(field, text);
     }
 
+    // "Berechnung"; the text the viewer showed. Its offer to save the
+    // report is declined.
+    std::string CalculateAndReadReport() {
+        std::string report;
+        ui.modalScripts.push_back([&report](TForm& form) {
+            report = dynamic_cast<TForm5&>(form).RichEdit1->Lines->Text();
+            form.Close();
+            return mrCancel;
+        });
+        ui.messageBoxAnswers.push_back(IDNO);
+        Form1->Action4->Execute();
+        return report;
+    }
+
 private:
     AnsiString savedExeName_;
 };
@@ -78,7 +93,7 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     // The front end finds the solver beside its own program file.
     Application->ExeName = (std::filesystem::path(TOVIKAL_PATH).parent_path() / "kaplo1").string();
 
-    // Pipe page: pipe 1 from node 0 to node 1, 200 m, DN 150, ks 0,1.
+    // Pipe page: pipe 1 from node 0 to node 1, 200 m, DN 150, ks typed as ,1 for 0,1.
     Form1->ProjektNeu->Execute();
     Enter(Form1->Edit1, "1");
     Enter(Form1->Edit2, "1");
@@ -86,8 +101,8 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     Enter(Form1->Edit4, "1");
     Enter(Form1->Edit5, "2x00");  // the key filter drops the letter
     Enter(Form1->Edit6, "150");
-    Enter(Form1->Edit7, "0.,1");  // and the point
-    EXPECT_EQ(Form1->Edit7->Text.str(), "0,1");
+    Enter(Form1->Edit7, ".,1");  // and the point
+    EXPECT_EQ(Form1->Edit7->Text.str(), ",1");
     Form1->Hinzu1->Click();
     Form1->Weiter1->Click();
     ASSERT_EQ(Form1->PageControl1->ActivePage.Get(), Form1->TabSheet2);
@@ -131,7 +146,7 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     Form1->Fertigstellen->Click();
     ASSERT_EQ(ReadWorkingFile("projekte/netz.ein"),
               "1\t1\t3\t1\t1\r\n\r\n"
-              "1\t0\t1\t200\t150\t0.1\t\r\n\r\n\r\n"
+              "1\t0\t1\t200\t150\t.1\t\r\n\r\n\r\n"
               "1\t1\t2\t3\r\n"
               "30\t25.5\t15\t---\t---\t---\t---\t---\t\r\n"
               "0\t10\t20\t---\t---\t---\t---\t---\t\r\n\r\n\r\n\r\n"
@@ -161,7 +176,7 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     EXPECT_NE(report.find("|   1     |     99.865|"), std::string::npos) << report;
     EXPECT_NE(report.find("|   2     |    128.065|"), std::string::npos) << report;
     EXPECT_EQ(ReadWorkingFile("bericht.aus"), ReadWorkingFile("ausgabe.aus"));
-    EXPECT_NE(ReadWorkingFile("eingabe.dat").find("0.1"), std::string::npos);
+    EXPECT_NE(ReadWorkingFile("eingabe.dat").find("\t.1\t"), std::string::npos);
 
     // "ProjektNeu" empties the grids; "Projekt" brings the network back, each
     // empty cell as the "---" the file holds for it.
@@ -198,6 +213,34 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     Form1->Action6->Execute();
     EXPECT_EQ(ui.modalForms.size(), 2u);
     EXPECT_TRUE(ui.messageBoxes.size() == 1u) << "only the save question was asked";
+#endif
+}
+
+// A withdrawal typed as "1,,5" is no number: it reaches the solver whole,
+// as "1..5", and the report names it instead of a result for 15 l/s.
+TEST_F(EndToEndTest, AValueThatIsNoNumberReachesTheSolverWholeAndIsNamed) {
+#ifndef TOVIKAL_PATH
+    GTEST_SKIP() << "the solver tovikal is not part of this build";
+#else
+    Application->ExeName = (std::filesystem::path(TOVIKAL_PATH).parent_path() / "kaplo1").string();
+    const char* pipe[] = {"1", "0", "1", "200", "150", "0,1"};
+    for (int c = 1; c <= 6; ++c) Form1->StringGrid1->Cells[c][1] = pipe[c - 1];
+    const char* nodes[][4] = {{"0", "100", "", ""}, {"1", "", "", "1,,5"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 4; ++c) Form1->StringGrid3->Cells[c][r] = nodes[r - 1][c - 1];
+    ui.fileDialogAnswers.push_back(std::nullopt);
+    Form1->Fertigstellen->Click();
+
+    // The run itself, without the console window that waits for a key after
+    // a failed run.
+    ui.onRunProgram = [](const ProgramRun& run) {
+        return QProcess::execute(QString::fromStdString(run.Program), {});
+    };
+    const std::string report = CalculateAndReadReport();
+
+    ASSERT_EQ(ui.programRuns.size(), 1u);
+    EXPECT_NE(report.find("Eingabefehler: Wort \"1..5\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("Ausgabedaten:"), std::string::npos) << report;
 #endif
 }
 
@@ -238,14 +281,7 @@ TEST_F(EndToEndTest, AfterTheMatrixErrorTheConsoleWindowWaitsForTheKey) {
     });
     user.start(20);
 
-    std::string report;
-    ui.modalScripts.push_back([&report](TForm& form) {
-        report = dynamic_cast<TForm5&>(form).RichEdit1->Lines->Text();
-        form.Close();
-        return mrCancel;
-    });
-    ui.messageBoxAnswers.push_back(IDNO);
-    Form1->Action4->Execute();
+    const std::string report = CalculateAndReadReport();
 
     EXPECT_TRUE(shown.contains("***Matrix nicht positiv definit")) << shown.toStdString();
     EXPECT_TRUE(openWhileWaiting) << "the window stays open while the solver waits for its key";

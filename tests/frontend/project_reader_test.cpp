@@ -32,7 +32,7 @@ const char* const kProject =
     "1\t2\t2\t1\t1\r\n"
     "\r\n"
     "1\t0\t1\t100.5\t(null)\t0.1\t\r\n"
-    "2\t(null)\t---\t50\t100\t5.\t\r\n"
+    "2\t(null)\t---\t50\t100\t.5\t\r\n"
     "\r\n"
     "\r\n"
     "(null)\t0\t1\t3\r\n"
@@ -48,7 +48,7 @@ TEST_F(ProjectReaderTest, DistributesTheTokensWithCommasAndItsSubstitutions) {
     const std::string path = OpenProject(kProject);
 
     EXPECT_EQ(Row(Form1->StringGrid1, 1), (Cells{"1", "0", "1", "100,5", "(null)", "0,1"}));
-    EXPECT_EQ(Row(Form1->StringGrid1, 2), (Cells{"2", "(null)", "---", "50", "100", "5"}));
+    EXPECT_EQ(Row(Form1->StringGrid1, 2), (Cells{"2", "(null)", "---", "50", "100", ",5"}));
     EXPECT_EQ(Row(Form1->StringGrid1, 3), (Cells{" ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(Row(Form1->StringGrid2, 2), (Cells{"50,5", "---", "30", "---", "---", "---", "---", "---"}));
     EXPECT_EQ(Row(Form1->StringGrid3, 1), (Cells{"0", "120,25", "---", "---", "---"}));
@@ -212,11 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Tables, ReaderOversize,
 
 TEST_F(ProjectReaderTest, WritingReadingAndWritingAgainGivesTheSameProject) {
     const std::vector<std::vector<const char*>> pipes = {{"1", "0", "1", "100,5", "150", "0,1"},
-                                                         {"2", "1", "2", " ", "", "0,25"}};
+                                                         {"2", "1", "2", " ", "", ",25"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 6; ++c) Form1->StringGrid1->Cells[c + 1][r + 1] = pipes[r][c];
     const char* number[] = {"1", "2", "3"};
-    const char* heads[] = {"50", "45,5", "30", " ", " ", " ", " ", " "};
+    const char* heads[] = {"50", "45,", "30", " ", " ", " ", " ", " "};
     const char* flows[] = {"5", "10", "15,5", " ", " ", " ", " ", " "};
     for (int c = 1; c <= 8; ++c) {
         if (c <= 3) Form1->StringGrid2->Cells[c][1] = number[c - 1];
@@ -224,7 +224,7 @@ TEST_F(ProjectReaderTest, WritingReadingAndWritingAgainGivesTheSameProject) {
         Form1->StringGrid2->Cells[c][3] = flows[c - 1];
     }
     const char* nodes[][5] = {{"0", "120", "", "", ""}, {"1", " ", "2,5", "1", ""}, {"2", "", "", "7,75", " "},
-                              {"3", "", "", "", ""}};
+                              {"3", "", "", "1,,5", ","}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) Form1->StringGrid3->Cells[c + 1][r + 1] = nodes[r][c];
 
@@ -234,11 +234,19 @@ TEST_F(ProjectReaderTest, WritingReadingAndWritingAgainGivesTheSameProject) {
     Form1->ProjektNeu->Execute();
     ui.fileDialogAnswers.push_back(first);
     Form1->Projekt->Execute();
+    // Every comma comes back where it was typed, and every word in its place.
     EXPECT_EQ(Form1->StringGrid1->Cells[4][1].Get(), "100,5");
+    EXPECT_EQ(Form1->StringGrid1->Cells[6][2].Get(), ",25");
+    EXPECT_EQ(Form1->StringGrid2->Cells[2][2].Get(), "45,");
+    EXPECT_EQ(Form1->StringGrid3->Cells[4][4].Get(), "1,,5");
+    EXPECT_EQ(Form1->StringGrid3->Cells[5][4].Get(), ",");
     ui.fileDialogAnswers.push_back(second);
     Form1->Fertigstellen->Click();
 
-    EXPECT_FALSE(ReadWorkingFile("erst.ein").empty());
+    const std::string saved = ReadWorkingFile("erst.ein");
+    EXPECT_NE(saved.find("\t.25\t\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("50\t45.\t30\t"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("3\t---\t---\t1..5\t,\t\r\n"), std::string::npos) << saved;
     EXPECT_EQ(ReadWorkingFile("zweit.ein"), ReadWorkingFile("erst.ein"));
     EXPECT_TRUE(ui.messageBoxes.empty());
     EXPECT_TRUE(ui.exceptions.empty());

@@ -28,40 +28,51 @@ std::string Mirrored(std::string text) {
 
 struct SeparatorCase {
     const char* name;
-    std::string input;   // as typed in a grid: decimal commas
-    std::string output;  // as the solver reads it
+    std::string typed;     // as a grid holds it: decimal commas
+    std::string solver;    // as the solver and a project file get it
+    std::string reopened;  // what opening that project gives back
 };
 
 void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
 
+// Every separator with a digit beside it is converted, however it was
+// typed; any other is kept, so no word loses a character or its place.
 const SeparatorCase kSeparatorCases[] = {
-    {"Between", "12,5", "12.5"},
-    {"LeadingZero", "0,25", "0.25"},
-    {"First", ",5", "5"},
-    {"Last", "5,", "5"},
-    {"Doubled", "1,,5", "15"},
-    {"Several", "1,2,3", "1.2.3"},
-    {"OtherSeparator", "12.5", "12.5"},                        // the other separator passes
-    {"LoneToken", "1\t,\t2\r\n", "1\t\t2\r\n"},           // a lone separator token vanishes
-    {"InARecord", "3\t100,5\t\r\n", "3\t100.5\t\r\n"},
-    {"Placeholders", "---\t(null)\t7,\r\n,8", "---\t(null)\t7\r\n8"},
-    {"NoDigitNeighbours", "a,5 -,5 5,x", "a5 -5 5x"},             // letters and signs are no digits
-    {"HighByte", "\xB2,5", "\xB2" "5"},                  // a byte above 127 is never a digit
-    {"Empty", "", ""},
+    {"Between", "12,5", "12.5", "12,5"},
+    {"LeadingZero", "0,25", "0.25", "0,25"},
+    {"First", ",5", ".5", ",5"},
+    {"Last", "5,", "5.", "5,"},
+    {"AfterASign", "-,5", "-.5", "-,5"},
+    {"Several", "1,2,3", "1.2.3", "1,2,3"},
+    {"Doubled", "1,,5", "1..5", "1,,5"},
+    {"TripledKeepsTheMiddleOne", "1,,,5", "1.,.5", "1,,,5"},
+    {"LoneToken", "1\t,\t2\r\n", "1\t,\t2\r\n", "1\t,\t2\r\n"},
+    {"AtTheEdgesOfTheText", ",5\t-,\t5,", ".5\t-,\t5.", ",5\t-,\t5,"},
+    {"NextToAPlaceholder", "---,\t,(null)\t(null),5", "---,\t,(null)\t(null).5", "---,\t,(null)\t(null),5"},
+    {"NextToLetters", "a,5 x,y 5,x", "a.5 x,y 5.x", "a,5 x,y 5,x"},
+    {"InARecord", "3\t100,5\t\r\n", "3\t100.5\t\r\n", "3\t100,5\t\r\n"},
+    // A byte above 127 is never a digit, and every byte passes as it is.
+    {"HighBytes", "\xB2,5\t\xE4,\xFC", "\xB2.5\t\xE4,\xFC", "\xB2,5\t\xE4,\xFC"},
+    // A point is already the solver's separator; opening turns it into a comma.
+    {"OtherSeparator", "12.5", "12.5", "12,5"},
+    {"BothSeparators", "1.,5", "1..5", "1,,5"},
+    {"Empty", "", "", ""},
 };
 
 class SeparatorRule : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorRule, CommaToPointWhenSavingOrCalculating) {
-    EXPECT_EQ(Convert(GetParam().input, cmSaveProject), GetParam().output);
-    EXPECT_EQ(Convert(GetParam().input, cmCalculate), GetParam().output);
+    EXPECT_EQ(Convert(GetParam().typed, cmSaveProject), GetParam().solver);
+    EXPECT_EQ(Convert(GetParam().typed, cmCalculate), GetParam().solver);
+    EXPECT_EQ(Convert(GetParam().solver, cmCalculate), GetParam().solver) << "a second pass changes nothing";
 }
 
 TEST_P(SeparatorRule, PointToCommaWhenLoading) {
-    EXPECT_EQ(Convert(Mirrored(GetParam().input), cmLoadProject), Mirrored(GetParam().output));
+    EXPECT_EQ(Convert(GetParam().solver, cmLoadProject), GetParam().reopened);
+    EXPECT_EQ(Convert(Mirrored(GetParam().typed), cmLoadProject), Mirrored(GetParam().solver));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SeparatorRule, ::testing::ValuesIn(kSeparatorCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SeparatorRule, ::testing::ValuesIn(kSeparatorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeparatorRuleTest, DigitsAreTheTenAsciiDigitsOnly) {
@@ -70,13 +81,6 @@ TEST(SeparatorRuleTest, DigitsAreTheTenAsciiDigitsOnly) {
     EXPECT_TRUE(InRange('a', 'a', 'z'));
     EXPECT_TRUE(InRange('a', 'z', 'z'));
     EXPECT_FALSE(InRange('0', '\xE4', '\x7F'));  // compared as signed: 0xE4 is below '0'
-}
-
-TEST(SeparatorRuleTest, BackAndForthKeepsOnlyTheCommasBetweenDigits) {
-    const std::string typed = "1\t100,5\t,\t0,1\t5,\r\n";
-    const std::string saved = Convert(typed, cmSaveProject);
-    EXPECT_EQ(Convert(saved, cmSaveProject), saved);  // a second pass changes nothing
-    EXPECT_EQ(Convert(saved, cmLoadProject), "1\t100,5\t\t0,1\t5\r\n");
 }
 
 // A stream that takes a fixed number of characters and then fails.
@@ -130,7 +134,7 @@ TEST_F(ConvertInputFileTest, CalculationConvertsTheNetworkFileThroughTheScratchC
 TEST_F(ConvertInputFileTest, LoadingTurnsPointsIntoCommasAndAcceptsLineFeeds) {
     WriteWorkingFile("eingabe.dat", "1\t0\t1\t0\t1\n\n\n\n\n0\t120.5\t.\t---\t---\t\n");
     ConvertInputFile(Form1, cmLoadProject);
-    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n0\t120,5\t\t---\t---\t\r\n");
+    EXPECT_EQ(ReadWorkingFile("eingabe.dat"), "1\t0\t1\t0\t1\r\n\r\n\r\n\r\n\r\n0\t120,5\t.\t---\t---\t\r\n");
 }
 
 TEST_F(ConvertInputFileTest, SavingAProjectWritesTheSameTextTwiceAndNamesTheProjectInPanelZeroOnly) {
