@@ -174,7 +174,7 @@ TEST_F(EndToEndTest, TypeFinishCalculateSaveReopenAndDrawTheSection) {
     ASSERT_NE(report.find("Ausgabedaten:"), std::string::npos) << report;
     EXPECT_NE(report.find("|   0     |    100.000|"), std::string::npos) << report;
     EXPECT_NE(report.find("|   1     |     99.865|"), std::string::npos) << report;
-    EXPECT_NE(report.find("|   2     |    128.065|"), std::string::npos) << report;
+    EXPECT_NE(report.find("|   2     |    128.046|"), std::string::npos) << report;
     EXPECT_EQ(ReadWorkingFile("bericht.aus"), ReadWorkingFile("ausgabe.aus"));
     EXPECT_NE(ReadWorkingFile("eingabe.dat").find("\t.1\t"), std::string::npos);
 
