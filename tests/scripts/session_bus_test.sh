@@ -34,7 +34,9 @@ done
 DISPLAY=":$(cat "$sandbox/display")"
 export DISPLAY HOME=$sandbox/home TMPDIR=$sandbox/tmp
 mkdir -p "$HOME" "$TMPDIR"
-unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+# The run command starts the front end on the display, whatever platform
+# the test programs around this one are given.
+unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR QT_QPA_PLATFORM
 work=$(working_folder)
 prepare_working_folder "$work" "$source_dir/examples" "$tovikal" >/dev/null
 
