@@ -25,7 +25,6 @@ std::string CreationFailure(const char* path) {
 // reading and solving leave by exception.
 int Calculate() {
     NetworkState state = ParseNetwork(ReadNetworkFile(NetworkFileName));
-    if (state.RunFlag != 1) return ExitNormal;  // nothing to compute, no file touched
     if (!WriteTextFile(ReportFileName, FormatInputEcho(state))) throw OutputFileError(CreationFailure(ReportFileName));
     PrepareIteration(state);
     Iterate(state);

@@ -28,36 +28,24 @@ const char* const PipeSection = "Rohrkennwerteeingabe";
 const char* const PumpSection = "Pumpenkennwerteeingabe";
 const char* const NodeSection = "Knoteneingabe";
 
+// Per word of a record, the name of a place that only a number can fill;
+// nullptr where a no-value word stands for 0.
+constexpr const char* StartNodeField = "Knotenanfangsnr.";
+constexpr const char* EndNodeField = "Knotenendnr.";
+constexpr std::array<const char*, PipeWordCount> PipeNumberPlaces = {nullptr, StartNodeField, EndNodeField};
+constexpr std::array<const char*, PumpWordCount> PumpNumberPlaces = {nullptr, StartNodeField, EndNodeField,
+                                                                     "Anzahl der Stuetzwerte"};
+
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Old DOS editors close a file with a Ctrl-Z.
+constexpr char EndOfFileMark = '\x1A';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipDigits(std::string_view word, std::size_t i) {
     while (i < word.size() && IsDigit(word[i])) ++i;
     return i;
-}
-
-// Whole-word decimal integer; saturates far beyond any 16-bit value.
-std::optional<long long> ParseWholeNumber(std::string_view word) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
-    if (i == word.size()) return std::nullopt;
-    long long value = 0;
-    for (; i < word.size(); ++i) {
-        if (!IsDigit(word[i])) return std::nullopt;
-        if (value < 1'000'000'000) value = value * 10 + (word[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
-// Leading integer of the word as a formatted read takes it; 0 without one.
-long long LeadingInteger(std::string_view word) {
-    std::size_t end = 0;
-    if (end < word.size() && (word[end] == '+' || word[end] == '-')) ++end;
-    end = SkipDigits(word, end);
-    const auto value = ParseWholeNumber(word.substr(0, end));
-    return value.value_or(0);
 }
 
 // A comma between two digits is a decimal comma that no conversion has
@@ -96,11 +84,44 @@ bool IsDecimalNumber(std::string_view word) {
 // The words the front end writes for a cell without a value.
 bool IsNoValueWord(std::string_view word) { return word == "---" || word == "(null)"; }
 
-// The word as the message names it; a very long word is cut.
+// Bytes that would not show as a character: the control codes, DEL and
+// the five codes that Windows-1252 leaves unassigned.
+bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// The word as the message names it: a very long word is cut, and each
+// control byte is shown as \xHH, so that none vanishes on the console or
+// in the report (a NUL would even end the message there).
 std::string QuotedWord(std::string_view word) {
     constexpr std::size_t Shown = 27;
-    if (word.size() <= Shown) return "\"" + std::string(word) + "\"";
-    return "\"" + std::string(word.substr(0, Shown)) + "...\"";
+    std::string quoted = "\"";
+    for (char c : word.substr(0, Shown))
+        quoted += IsControlByte(c) ? Format("\\x%02X", static_cast<unsigned char>(c)) : std::string(1, c);
+    quoted += word.size() > Shown ? "...\"" : "\"";
+    return quoted;
+}
+
+// The value of a word that IsDecimalNumber accepts. The program never
+// changes the C locale, so "." is the separator.
+double DecimalValue(std::string_view word) { return std::strtod(std::string(word).c_str(), nullptr); }
+
+// A number word and its finite value, as in every value place; nothing for
+// any other word.
+std::optional<double> NumberValue(std::string_view word) {
+    if (!IsDecimalNumber(word)) return std::nullopt;
+    const double value = DecimalValue(word);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool IsWhole(double value) { return value == std::floor(value); }
+
+// A no-value word where the file needs a number that cannot be "not
+// given" (a count, a node): taken as 0 it would make up a node or a count.
+std::string MissingNumber(const char* field, const std::string& place, std::string_view word) {
+    return Format("Eingabefehler: %s %s fehlt, dort steht %s!", field, place.c_str(), QuotedWord(word).c_str());
 }
 
 // A word of a pipe, pump or node record and its value; a no-value word
@@ -120,20 +141,40 @@ RecordWord NextRecordWord(WordReader& words, int line, const char* section) {
     if (!IsDecimalNumber(word))
         throw InputError(Format("Eingabefehler: Wort %s in der %d-ten Zeile der %s ist keine Zahl!", QuotedWord(word).c_str(),
                                 line, section));
-    // strtod on a checked word: the program never changes the C locale,
-    // so "." is the separator.
-    const double value = std::strtod(std::string(word).c_str(), nullptr);
+    const double value = DecimalValue(word);
     if (!std::isfinite(value))
         throw InputError(Format("Eingabefehler: Zahl %s in der %d-ten Zeile der %s liegt ausserhalb des Wertebereichs!",
                                 QuotedWord(word).c_str(), line, section));
     return RecordWord{word, value};
 }
 
+// A word of a record where only a number has a meaning.
+double NextNumber(WordReader& words, int line, const char* section, const char* field) {
+    const RecordWord word = NextRecordWord(words, line, section);
+    if (IsNoValueWord(word.Text))
+        throw InputError(MissingNumber(field, Format("in der %d-ten Zeile der %s", line, section), word.Text));
+    return word.Value;
+}
+
+// The words of a record in order, each as its place in numberPlaces
+// demands.
+template <std::size_t N>
+std::array<double, N> ReadRecordWords(WordReader& words, int line, const char* section,
+                                      const std::array<const char*, N>& numberPlaces) {
+    std::array<double, N> value{};
+    for (std::size_t w = 0; w < N; ++w)
+        value[w] = numberPlaces[w] != nullptr ? NextNumber(words, line, section, numberPlaces[w])
+                                              : NextRecordWord(words, line, section).Value;
+    return value;
+}
+
+// A count of the header: a number word like any other, whose value is whole.
 int16_t ReadCount(WordReader& words, const char* what) {
     std::string_view word;
     if (!words.Next(word)) throw InputError("Eingabefehler: Datei endet im Dateikopf!");
-    const auto value = ParseWholeNumber(word);
-    if (!value || *value < 0 || *value > Max16BitCount)
+    if (IsNoValueWord(word)) throw InputError(MissingNumber(what, "im Dateikopf", word));
+    const auto value = NumberValue(word);
+    if (!value || !IsWhole(*value) || *value < 0 || *value > Max16BitCount)
         throw InputError(Format("Eingabefehler: %s im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!", what));
     return static_cast<int16_t>(*value);
 }
@@ -162,8 +203,7 @@ void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
 
 void ReadPipe(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    std::array<double, PipeWordCount> value{};
-    for (double& v : value) v = NextRecordWord(words, line, PipeSection).Value;
+    const auto value = ReadRecordWords(words, line, PipeSection, PipeNumberPlaces);
     PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
     pipe.Number = value[0];
     pipe.StartNode = value[1];
@@ -213,8 +253,7 @@ void CheckPumpCurve(const PumpRecord& pump, int line) {
 
 void ReadPump(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    std::array<double, PumpWordCount> value{};
-    for (double& v : value) v = NextRecordWord(words, line, PumpSection).Value;
+    const auto value = ReadRecordWords(words, line, PumpSection, PumpNumberPlaces);
     PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
     pump.Number = value[0];
     pump.StartNode = value[1];
@@ -233,7 +272,7 @@ void ReadPump(NetworkState& state, WordReader& words, int index) {
 
 void ReadNode(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    const RecordWord number = NextRecordWord(words, line, NodeSection);
+    const double number = NextNumber(words, line, NodeSection, "Knotennummer");
     const RecordWord head = NextRecordWord(words, line, NodeSection);
     const double inflow = NextRecordWord(words, line, NodeSection).Value;
     const double withdrawal = NextRecordWord(words, line, NodeSection).Value;
@@ -241,8 +280,7 @@ void ReadNode(NetworkState& state, WordReader& words, int index) {
 
     // The known head belongs to the node named in the record, the inflow to
     // the record's position; both must be the same node.
-    const auto node = ParseWholeNumber(number.Text);
-    if (!node || *node != index)
+    if (number != index)
         throw InputError(Format("Eingabefehler: Knotennummer der %d-ten Zeile der Knoteneingabe muss %d sein!", line, index));
 
     if (!IsNoValueWord(head.Text)) {
@@ -252,16 +290,27 @@ void ReadNode(NetworkState& state, WordReader& words, int index) {
     state.NetInflow[static_cast<std::size_t>(index)] = std::fabs(inflow) - std::fabs(withdrawal);
 }
 
-bool ReadHeader(NetworkState& state, WordReader& words) {
+// UTF-16 and UTF-32 text: a byte-order mark of either, or the NUL bytes
+// that either puts beside every letter of Windows-1252.
+bool IsWideText(std::string_view firstWord) {
+    return firstWord.starts_with("\xFF\xFE") || firstWord.starts_with("\xFE\xFF") ||
+           firstWord.find('\0') != std::string_view::npos;
+}
+
+// The first word says that there is a network to compute: it must be a
+// number word of the value 1. A file without it is no network file, and
+// ending quietly would let the report of an earlier run pass for this one.
+void ReadHeader(NetworkState& state, WordReader& words) {
     std::string_view word;
-    state.RunFlag = 0;
-    if (!words.Next(word) || LeadingInteger(word) != 1) return false;
+    if (!words.Next(word)) throw InputError("Eingabefehler: Datei ist leer!");
+    if (IsWideText(word)) throw InputError("Eingabefehler: Datei ist UTF-16- oder UTF-32-Text statt Windows-1252!");
+    if (NumberValue(word) != 1.0)
+        throw InputError(Format("Eingabefehler: Erstes Wort %s im Dateikopf muss 1 sein!", QuotedWord(word).c_str()));
     state.RunFlag = 1;
     state.PipeCount = ReadCount(words, "Anzahl der Straenge");
     state.NodeCount = ReadCount(words, "Anzahl der Knoten");
     state.PumpCount = ReadCount(words, "Anzahl der Pumpen");
     state.KnownHeadCount = ReadCount(words, "Anzahl der bekannten Druckhoehen");
-    return true;
 }
 
 void AllocateNetworkArrays(NetworkState& state) {
@@ -382,9 +431,12 @@ NetworkState ParseNetwork(std::string_view text) {
     // no word of the network.
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    // A Ctrl-Z at the end is no word; one anywhere else is refused like
+    // any other stray byte.
+    while (!text.empty() && (text.back() == EndOfFileMark || IsWhiteSpace(text.back()))) text.remove_suffix(1);
     NetworkState state;
     WordReader words(text);
-    if (!ReadHeader(state, words)) return state;
+    ReadHeader(state, words);
     AllocateNetworkArrays(state);
     ReadRecords(state, words);
     return state;

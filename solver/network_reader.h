@@ -35,13 +35,15 @@ std::string FormatInputEcho(const NetworkState& state);
 std::string ReadNetworkFile(const char* path);
 
 // The network text read into a state: header, pipe, pump and node records,
-// NetInflow in l/s. When the run flag is not 1 nothing else is read and the
-// state's RunFlag stays 0: there is nothing to compute. Throws NodeOrderStop
-// for an element whose start node is not below its end node and InputError
-// for anything the calculation could not work on: a record word that is
-// neither a finite decimal number nor "---" / "(null)", text behind the last
-// node record, a roughness not below its pipe's diameter, ... A UTF-8
-// byte-order mark at the start is skipped.
+// NetInflow in l/s. Throws NodeOrderStop for an element whose start node is
+// not below its end node and InputError for anything the calculation could
+// not work on: a text without a first word or one that is not 1, a record
+// word that is neither a finite decimal number nor "---" / "(null)", a
+// no-value word where only a number has a meaning (a count, a node), text
+// behind the last node record, a roughness not below its pipe's diameter,
+// ... A place that needs a whole number takes any number word of a whole
+// value ("3", "3.0", "3e0"). A UTF-8 byte-order mark at the start and
+// Ctrl-Z bytes at the end are skipped.
 NetworkState ParseNetwork(std::string_view text);
 
 }  // namespace tovikal

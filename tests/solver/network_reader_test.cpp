@@ -51,6 +51,21 @@ TEST(NetworkReader, EveryValueWordIsAWholeNumberOrANoValueWord) {
                                        "Punktes!");
 }
 
+// Bytes that would not show as a character are shown as \xHH, and the
+// word is cut after 27 bytes as read.
+TEST(NetworkReader, ControlBytesInAQuotedWordAreShownAsHexCodes) {
+    const std::pair<std::string, std::string> shown[] = {
+        {std::string("5\0", 2), "5\\x00"},
+        {"\x01x\x1B", "\\x01x\\x1B"},
+        {"1\x7F\x81\x8D\x8F\x90\x9D", "1\\x7F\\x81\\x8D\\x8F\\x90\\x9D"},
+        {"\x80\xDF\xFF", "\x80\xDF\xFF"},  // Windows-1252 letters stay
+        {std::string(26, 'a') + "\x02\x03", std::string(26, 'a') + "\\x02..."},
+    };
+    for (const auto& [word, quoted] : shown)
+        EXPECT_EQ(RefusalOf(word),
+                  "Eingabefehler: Wort \"" + quoted + "\" in der 1-ten Zeile der Pumpenkennwerteeingabe ist keine Zahl!");
+}
+
 TEST(NetworkReader, WordsSplitAtAnyWhiteSpace) {
     WordReader words("1\t2\r\n\r\n 3\n\v4\f");
     std::string joined;
@@ -84,12 +99,6 @@ TEST(NetworkReader, StartFlowsAndUnusedSupportValues) {
     EXPECT_EQ(state.Pumps[0].Flow, 12.5);  // mean of the second and third support flow
     EXPECT_EQ(state.Pumps[0].SupportCount, 3);
     EXPECT_EQ(state.Pumps[0].SupportHead[7], 0);  // "---" behind the first n
-}
-
-TEST(NetworkReader, NothingIsReadWhenTheRunFlagIsNotOne) {
-    const NetworkState state = ParseNetwork("2 1 2 0 1  1 0 1 100 100 0.1");
-    EXPECT_EQ(state.RunFlag, 0);
-    EXPECT_TRUE(state.Pipes.empty());
 }
 
 TEST(NetworkReader, CrLfAndLfFilesReadAlike) {
@@ -212,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"NodeNumberNotItsPosition", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  2 --- --- 5 ---",
                      "Eingabefehler: Knotennummer der 2-ten Zeile der Knoteneingabe muss 1 sein!"},
         BadInputCase{"NodeNumberNoValue", "1 1 2 0 1" PIPE01 "  --- 100 --- --- ---  1 --- --- 5 ---",
-                     "Eingabefehler: Knotennummer der 1-ten Zeile der Knoteneingabe muss 0 sein!"},
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Knoteneingabe fehlt, dort steht \"---\"!"},
         BadInputCase{"MoreKnownHeadsThanCounted", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  1 99 --- 5 ---",
                      "Eingabefehler: Anzahl der bekannten Druckhoehen = 1, aber 2 Knoten mit bekannter Druckhoehe!"},
         BadInputCase{"FewerKnownHeadsThanCounted", "1 1 2 0 2" PIPE01 NODES2,

@@ -60,16 +60,6 @@ std::string Chain(int nodes) {
 
 std::string EchoOf(const std::string& network) { return ToCrLf(FormatInputEcho(ParseNetwork(network))); }
 
-TEST_F(SolverProgram, NothingToComputeLeavesTheFilesAlone) {
-    for (const char* network : {"", "0\t2\t4\t1\t1\r\n", "2\t2\t4\t1\t1\r\n"}) {
-        const RunResult run = RunOn(network);
-        EXPECT_EQ(run.status, 0) << network;
-        EXPECT_EQ(run.console, "\n\n");
-        EXPECT_EQ(run.report, OldFile);
-        EXPECT_EQ(run.section, OldFile);
-    }
-}
-
 TEST_F(SolverProgram, MissingOrUnreadableNetworkFileIsAnInputError) {
     const std::string message = "Eingabefehler: Datei eingabe.dat fehlt oder kann nicht gelesen werden!";
     for (bool unreadable : {false, true}) {
