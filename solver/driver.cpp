@@ -21,6 +21,15 @@ std::string CreationFailure(const char* path) {
     return Format("***  Abbruch: Datei %s kann nicht erstellt werden", path);
 }
 
+// A stop before the echo: its text is the whole report.
+void ReportOnly(const std::string& text) {
+    if (!WriteTextFile(ReportFileName, text)) ConsoleWrite(CreationFailure(ReportFileName) + "\n");
+}
+
+// A stop after the echo: its lines (each with its line end) follow the
+// echo in the report, after an empty line, as they do on the console.
+void FollowEcho(const std::string& lines) { AppendTextFile(ReportFileName, "\n" + lines); }
+
 // The calculation proper; returns the exit status. Stops detected while
 // reading and solving leave by exception.
 int Calculate() {
@@ -33,7 +42,7 @@ int Calculate() {
     // of an earlier run as it is.
     const std::string stop = NotANumberStop(state);
     if (!stop.empty()) {
-        AppendTextFile(ReportFileName, "\n" + stop + "\n");
+        FollowEcho(stop + "\n");
         ConsoleWrite(stop + "\n");
         return ExitFailure;
     }
@@ -51,23 +60,24 @@ int RunTovikal() {
     try {
         status = Calculate();
     } catch (const NodeOrderStop& stop) {
-        if (!WriteTextFile(ReportFileName, stop.what())) {
-            ConsoleWrite(CreationFailure(ReportFileName) + "\n");
-            return ExitFailure;
-        }
-        return ExitNormal;
+        // The report keeps the two texts as they always stood, without a
+        // line end.
+        ConsoleWrite(std::string(stop.what()) + "\n");
+        ReportOnly(stop.what());
+        return ExitFailure;
     } catch (const InputError& error) {
         ConsoleWrite(std::string(error.what()) + "\n");
-        if (!WriteTextFile(ReportFileName, std::string(error.what()) + "\n"))
-            ConsoleWrite(CreationFailure(ReportFileName) + "\n");
+        ReportOnly(std::string(error.what()) + "\n");
         return ExitFailure;
     } catch (const TooManyNodes&) {
-        ConsoleWrite("***Zuviele Knoten***");
+        const std::string stop = "***Zuviele Knoten***\n";
+        FollowEcho(stop);
+        ConsoleWrite(stop);
         return ExitFailure;
     } catch (const MatrixNotPositiveDefinite& error) {
-        ConsoleWrite(Format("\n***Matrix nicht positiv definit\n***Abbruch in Zeile %hd\n"
-                            "***Druecken Sie eine beliebige Taste um fortzufahren.\n",
-                            error.Row));
+        const std::string stop = Format("***Matrix nicht positiv definit\n***Abbruch in Zeile %hd\n", error.Row);
+        FollowEcho(stop);
+        ConsoleWrite("\n" + stop + "***Druecken Sie eine beliebige Taste um fortzufahren.\n");
         WaitForKey();
         return ExitFailure;
     } catch (const OutputFileError& error) {

@@ -15,18 +15,18 @@ struct InputError : std::runtime_error {
 };
 
 // An element whose start node is not below its end node: the two stop
-// texts become the whole report, nothing on the console, exit status 0.
+// texts become the whole report and go to the console, exit status 1.
 struct NodeOrderStop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// More than MaxNodes nodes; the report keeps the input echo.
+// More than MaxNodes nodes; the message follows the input echo.
 struct TooManyNodes : std::runtime_error {
     TooManyNodes() : std::runtime_error("too many nodes") {}
 };
 
-// The node matrix has a pivot that is too small (or not positive) in the
-// row of this node.
+// The node matrix is singular: the factorisation fails in the row of this
+// node. The message follows the input echo.
 struct MatrixNotPositiveDefinite : std::runtime_error {
     explicit MatrixNotPositiveDefinite(int16_t row)
         : std::runtime_error("matrix not positive definite"), Row(row) {}

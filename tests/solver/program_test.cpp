@@ -153,11 +153,13 @@ TEST_F(SolverProgram, LargeExampleRunsWithoutWarnings) {
     EXPECT_EQ(run.section.substr(0, 5), "44\r\n ");
 }
 
-TEST_F(SolverProgram, NodeOrderStopIsTheWholeReport) {
+TEST_F(SolverProgram, NodeOrderStopIsTheWholeReportAndGoesToTheConsole) {
     const RunResult run = RunOn("1\t1\t4\t0\t1\r\n\r\n1\t3\t3\t100\t100\t0.1\t\r\n");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.console, "");
-    EXPECT_EQ(run.report, "Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!Abbruch in der 1-ten Zeile der Rohrkennwerteeingabe");
+    const std::string stop =
+        "Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!Abbruch in der 1-ten Zeile der Rohrkennwerteeingabe";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.console, stop + "\n");
+    EXPECT_EQ(run.report, stop);
     EXPECT_EQ(run.section, OldFile);
 }
 
@@ -166,8 +168,8 @@ TEST_F(SolverProgram, TooManyNodesStopsAfterTheEcho) {
         const std::string network = Chain(nodes);
         const RunResult run = RunOn(network);
         EXPECT_EQ(run.status, 1) << nodes;
-        EXPECT_EQ(run.console, "***Zuviele Knoten***");
-        EXPECT_EQ(run.report, EchoOf(network));
+        EXPECT_EQ(run.console, "***Zuviele Knoten***\n");
+        EXPECT_EQ(run.report, EchoOf(network) + "\r\n***Zuviele Knoten***\r\n");
         EXPECT_EQ(run.section, OldFile);
     }
     EXPECT_EQ(RunOn(Chain(MaxNodes)).status, 0);
@@ -183,7 +185,7 @@ TEST_F(SolverProgram, MatrixErrorWaitsForOneKeyWithoutHanging) {
         EXPECT_EQ(run.console,
                   "\n***Matrix nicht positiv definit\n***Abbruch in Zeile 2\n"
                   "***Druecken Sie eine beliebige Taste um fortzufahren.\n");
-        EXPECT_EQ(run.report, EchoOf(network));
+        EXPECT_EQ(run.report, EchoOf(network) + "\r\n***Matrix nicht positiv definit\r\n***Abbruch in Zeile 2\r\n");
         EXPECT_EQ(run.section, OldFile);
     }
 }
