@@ -16,6 +16,57 @@ bool RowsAllocated(const ProfileMatrix& profile, int16_t n) { return n >= 0 && n
 // Row i of the block, indexed by column: Row(profile, i)[j] is entry (i, j).
 double* Row(ProfileMatrix& profile, int i) { return profile.ProfileValues.data() + profile.RowBase[Slot(i)]; }
 
+// The row in which the factorisation meets the first group of free nodes
+// that no element joins, directly or through other free nodes, to a node
+// of known head (a free node that no element touches is such a group of
+// its own); -1 when every free node is joined to one. The group's part of
+// the matrix is singular and the pivot of its last row zero, but only in
+// exact arithmetic: after a short wide pipe in the group, rounding leaves
+// a pivot whose size does not tell it from that of a long narrow pipe. So
+// the groups are found from the elements, which the matrix's nonzero
+// entries show.
+int FirstRowOfAFloatingGroup(ProfileMatrix& profile, const FreeNodeTable& free, int n) {
+    auto isFree = [&free](int node) { return free[Slot(node)] == 1; };
+    // Per node another node of its group; the lowest node is the group's root.
+    std::array<int16_t, NodeTableSize> group{};
+    std::array<bool, NodeTableSize> joinedToKnownHead{};
+    for (int i = 0; i < n; ++i) group[Slot(i)] = static_cast<int16_t>(i);
+    auto root = [&group](int i) {
+        while (group[Slot(i)] != i) {
+            group[Slot(i)] = group[Slot(group[Slot(i)])];  // halves the path for later look-ups
+            i = group[Slot(i)];
+        }
+        return i;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double* const row = Row(profile, i);
+        for (int j = profile.FirstColumn[Slot(i)]; j < i; ++j) {
+            if (row[j] == 0.0) continue;
+            if (isFree(i) && isFree(j)) {
+                const int a = root(i);
+                const int b = root(j);
+                group[Slot(std::max(a, b))] = static_cast<int16_t>(std::min(a, b));
+            } else if (isFree(i) != isFree(j)) {
+                joinedToKnownHead[Slot(isFree(i) ? i : j)] = true;
+            }
+        }
+    }
+    // Ascending, so that each group's last row is its highest node.
+    std::array<int16_t, NodeTableSize> lastRow{};
+    for (int i = 0; i < n; ++i) {
+        if (!isFree(i)) continue;
+        const int r = root(i);
+        joinedToKnownHead[Slot(r)] = joinedToKnownHead[Slot(r)] || joinedToKnownHead[Slot(i)];
+        lastRow[Slot(r)] = static_cast<int16_t>(i);
+    }
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+        const bool floating = isFree(i) && root(i) == i && !joinedToKnownHead[Slot(i)];
+        if (floating && (first < 0 || lastRow[Slot(i)] < first)) first = lastRow[Slot(i)];
+    }
+    return first;
+}
+
 }  // namespace
 
 int16_t InitProfile(ProfileMatrix& profile) {
@@ -59,10 +110,7 @@ int16_t AllocateProfile(ProfileMatrix& profile, int16_t n) {
 
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n) {
     if (profile.SolverStage < StageAllocated || !RowsAllocated(profile, n)) return FactorTooEarly;
-    double diagonalSum = 0;
-    for (int i = 0; i < n; ++i) diagonalSum += Row(profile, i)[i];
-    const double tolerance = n > 0 ? (PivotTolerance / n) * diagonalSum : 0.0;
-
+    const int floatingRow = FirstRowOfAFloatingGroup(profile, free, n);
     for (int i = 0; i < n; ++i) {
         if (free[Slot(i)] != 1) continue;
         const int firstI = profile.FirstColumn[Slot(i)];
@@ -80,9 +128,11 @@ int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t
             rowI[j] = entry;
             pivot -= entry * entry;
         }
-        // A pivot must pass the relative tolerance and be positive: with no
-        // element at all the tolerance is 0, and a zero pivot has no root.
-        if (!(pivot >= tolerance) || !(pivot > 0)) throw MatrixNotPositiveDefinite(static_cast<int16_t>(i));
+        // Each pivot is judged against its own row: a long narrow pipe
+        // beside a short wide one has a small pivot, but one as large as
+        // its row. A pivot that is not a positive number has no root.
+        if (i == floatingRow || !(pivot > 0 && pivot >= PivotTolerance * rowI[i]))
+            throw MatrixNotPositiveDefinite(static_cast<int16_t>(i));
         rowI[i] = 1.0 / std::sqrt(pivot);
     }
     profile.SolverStage = StageFactorised;

@@ -18,8 +18,11 @@ inline constexpr int16_t MaxNodes = 45;
 // Fixed length of the per-node tables (free-node flags, profile tables).
 inline constexpr int NodeTableSize = 200;
 
-// Relative pivot tolerance of the factorisation.
-inline constexpr double PivotTolerance = 1e-10;
+// A pivot below this share of its row's assembled diagonal entry is what
+// rounding left over from cancelling that entry, a row singular in all but
+// name. Rounding in a row of at most MaxNodes entries stays near 1e-14 of
+// the entry.
+inline constexpr double PivotTolerance = 1e-12;
 
 // Refusal codes (no code -4 exists).
 inline constexpr int16_t ProfileOk = 0;
@@ -69,7 +72,9 @@ int16_t InitProfile(ProfileMatrix& profile);
 int16_t BuildProfile(ProfileMatrix& profile, int16_t nodeCount, std::span<const NodePair> elements);
 // Throws std::bad_alloc when the block cannot be had.
 int16_t AllocateProfile(ProfileMatrix& profile, int16_t n);
-// Throws MatrixNotPositiveDefinite for a pivot that fails the tolerance.
+// Throws MatrixNotPositiveDefinite, naming the row, for a singular matrix:
+// a group of free nodes joined to no fixed node (see profile_matrix.cpp),
+// or a pivot that is not positive or fails the tolerance.
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n);
 // Heads of the free nodes into head, feeds of the fixed nodes into inflow.
 int16_t SolveProfile(ProfileMatrix& profile, const FreeNodeTable& free, std::span<double> head, std::span<double> inflow,

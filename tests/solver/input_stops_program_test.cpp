@@ -161,6 +161,60 @@ TEST_F(InputStops, WholeNumberWordsAreReadAlikeEverywhere) {
                      "Eingabefehler: Knotennummer der 4-ten Zeile der Knoteneingabe muss 3 sein!");
 }
 
+// Tank at 100 mNN at node 0, a short wide pipe to node 1, a long narrow one
+// to node 2, where 0.05 l/s are drawn.
+std::string TankWithServicePipe(const std::string& tankPipe, const std::string& servicePipe) {
+    return "1\t2\t3\t0\t1\r\n\r\n1\t0\t1\t" + tankPipe + "\t0.1\t\r\n2\t1\t2\t" + servicePipe +
+           "\t0.1\t\r\n\r\n\r\n\r\n\r\n0\t100\t---\t---\t---\t\r\n1\t---\t---\t---\t---\t\r\n"
+           "2\t---\t---\t0.05\t---\t\r\n";
+}
+
+// Each pivot is judged against its own row: the narrow pipe's small one is
+// not taken for a singular matrix beside the wide pipe's large one.
+TEST_F(InputStops, ShortWidePipeDoesNotHideALongNarrowOne) {
+    // length in m and diameter in mm of the two pipes
+    const std::pair<const char*, const char*> pipes[] = {
+        {"1\t1000", "300\t15"},  {"0.5\t1200", "500\t10"}, {"0.5\t1000", "20\t10"},
+        {"2\t1200", "500\t15"}, {"5\t800", "500\t10"},    {"0.5\t1200", "500\t20"},
+    };
+    std::string firstReport;
+    for (const auto& [tankPipe, servicePipe] : pipes) {
+        SCOPED_TRACE(std::string(tankPipe) + " / " + servicePipe);
+        const test::ProgramRun run = RunOn(TankWithServicePipe(tankPipe, servicePipe));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.console, "\n\n");  // settled, and every node balances
+        EXPECT_NE(run.report.find("\r\n|   0-1   |       0.05|"), std::string::npos);
+        EXPECT_NE(run.report.find("\r\n|   1-2   |       0.05|"), std::string::npos);
+        if (firstReport.empty()) firstReport = run.report;
+    }
+    // the heads that solve the first one exactly
+    EXPECT_NE(firstReport.find("\r\n|   0     |    100.000|       0.05| "
+                              "\r\n|   1     |    100.000|       0.00| "
+                              "\r\n|   2     |     96.055|      -0.05| "),
+              std::string::npos);
+}
+
+TEST_F(InputStops, SingularMatrixStillStopsAndSaysWhyInTheReport) {
+    const std::pair<std::string, int> networks[] = {
+        // node 2 is touched by no element
+        {"1 1 3 0 1  1 0 1 100 100 0.1  0 100 --- --- ---  1 --- --- 1 ---  2 --- --- --- ---", 2},
+        // nodes 2 to 4, a short wide and a long narrow pipe, joined to no
+        // node of known head
+        {"1 3 5 0 1  1 0 1 100 100 0.1  2 2 3 1 1000 0.1  3 3 4 300 15 0.1"
+         "  0 100 --- --- ---  1 --- --- --- ---  2 --- --- --- ---  3 --- --- --- ---  4 --- --- 0.05 ---",
+         4},
+    };
+    for (const auto& [network, row] : networks) {
+        SCOPED_TRACE(row);
+        const std::string stop = Format("***Matrix nicht positiv definit\n***Abbruch in Zeile %d\n", row);
+        const test::ProgramRun run = RunOn(network);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console, "\n" + stop + "***Druecken Sie eine beliebige Taste um fortzufahren.\n");
+        EXPECT_EQ(run.report, ToCrLf(FormatInputEcho(ParseNetwork(network)) + "\n" + stop));
+        EXPECT_EQ(run.section, OldFile);
+    }
+}
+
 TEST_F(InputStops, CtrlZAtTheEndIsWhiteSpace) {
     const test::ProgramRun plain = RunOn(Example);
     ASSERT_EQ(plain.status, 0);

@@ -130,9 +130,40 @@ TEST(ProfileMatrix, MatrixErrorNamesTheRow) {
     // nodes 2 and 3 joined to each other but to no fixed node
     NetworkState floating = Network(4, {{0, 1}, {2, 3}}, {KnownHead{100, 0}});
     EXPECT_EQ(FailingRow(floating), 3);
+    // two such groups, 1-4 and 2-3: the factorisation meets row 3 first
+    NetworkState twoGroups = Network(5, {{1, 4}, {2, 3}}, {KnownHead{100, 0}});
+    EXPECT_EQ(FailingRow(twoGroups), 3);
     // no element at all: the tolerance is 0, the zero pivot must still fail
     NetworkState empty = Network(2, {}, {KnownHead{100, 0}});
     EXPECT_EQ(FailingRow(empty), 1);
+}
+
+// A chain of three nodes, conductance 1 between nodes 0 and 1 and c
+// between 1 and 2, one end fixed; -1 when the factorisation passes.
+int16_t FailingRowOfChain(double c, int16_t fixedNode) {
+    NetworkState state = Network(3, {{0, 1}, {1, 2}}, {KnownHead{100, fixedNode}});
+    ProfileMatrix& p = state.Profile;
+    ProfileEntry(p, 0, 0) = 1;
+    ProfileEntry(p, 1, 0) = -1;
+    ProfileEntry(p, 1, 1) = 1 + c;
+    ProfileEntry(p, 2, 1) = -c;
+    ProfileEntry(p, 2, 2) = c;
+    try {
+        FactorProfile(p, state.FreeNodeFlag, 3);
+    } catch (const MatrixNotPositiveDefinite& error) {
+        return error.Row;
+    }
+    return -1;
+}
+
+TEST(ProfileMatrix, EachPivotIsJudgedAgainstItsOwnRow) {
+    // Fixed node 0: the small conductance gives a small pivot in a row of
+    // small entries, however far below the other row's it lies.
+    for (double c : {1e-11, 1e-14, 1e-20}) EXPECT_EQ(FailingRowOfChain(c, 0), -1) << c;
+    // Fixed node 2: row 1's pivot is what is left of 1 + c after the 1 is
+    // cancelled; when rounding takes most of c, the row is refused.
+    EXPECT_EQ(FailingRowOfChain(1e-11, 2), -1);
+    EXPECT_EQ(FailingRowOfChain(1e-14, 2), 1);
 }
 
 TEST(ProfileMatrix, AllNodesFixedOnlyComputesFeeds) {
