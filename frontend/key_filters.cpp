@@ -3,15 +3,23 @@
 // The rules look only at the typed character, never at the field's text or
 // the caret, so a comma may come first, last or twice; the separator
 // conversion of the network file drops the commas that stand between no
-// digits. Backspace, Enter and Escape arrive as characters and are refused
+// digits. Backspace arrives as a character too, but it types nothing: it
+// deletes, as in every text field, so that a wrong digit or the "---" a
+// search puts into a field can be taken back. Enter and Escape are refused
 // like everything else outside the rule.
 
+namespace {
+
+bool Deletes(char key) { return key == '\b'; }
+
+}  // namespace
+
 void IntegerKeyFilter(char& Key) {
-    if (Key < '0' || Key > '9') Key = '\0';
+    if ((Key < '0' || Key > '9') && !Deletes(Key)) Key = '\0';
 }
 
 void DecimalKeyFilter(char& Key) {
-    if ((Key < '0' || Key > '9') && Key != ',') Key = '\0';
+    if ((Key < '0' || Key > '9') && Key != ',' && !Deletes(Key)) Key = '\0';
 }
 
 // Page "Rohr"

@@ -209,7 +209,8 @@ extern TForm1* Form1;
 
 // The two key rules of the entry fields: a character that the rule does not
 // admit becomes '\0', so the field ignores it. Whole numbers take the digits
-// only; measured values take the digits and the decimal comma.
+// only; measured values take the digits and the decimal comma. Both let
+// Backspace through, which deletes.
 void IntegerKeyFilter(char& Key);
 void DecimalKeyFilter(char& Key);
 

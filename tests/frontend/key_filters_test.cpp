@@ -1,7 +1,10 @@
 #include "frontend_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -31,7 +34,7 @@ const std::vector<FieldRule> kFields = {
 };
 
 bool Admits(Rule rule, unsigned char key) {
-    return (key >= '0' && key <= '9') || (rule == Rule::Decimal && key == ',');
+    return (key >= '0' && key <= '9') || (rule == Rule::Decimal && key == ',') || key == '\b';
 }
 
 }  // namespace
@@ -42,8 +45,8 @@ TEST_F(FrontEndTest, EveryEntryFieldAdmitsOnlyTheCharactersOfItsRule) {
         TEdit* field = Form1->*entry.field;
         SCOPED_TRACE(field->Name);
         ASSERT_TRUE(field->OnKeyPress);
-        // Every byte value, including Backspace, Enter, Escape, '-', '.',
-        // blanks and the code page's letters above 127.
+        // Every byte value, including Backspace (which passes: it deletes),
+        // Enter, Escape, '-', '.', blanks and the code page's letters above 127.
         for (int code = 1; code < 256; ++code) {
             char key = static_cast<char>(code);
             field->OnKeyPress(field, key);
@@ -59,9 +62,40 @@ TEST_F(FrontEndTest, TypingIntoTheFieldsKeepsOnlyTheAdmittedCharacters) {
         if (!field->Enabled) continue;  // the hidden height field takes no keys
         SCOPED_TRACE(field->Name);
         field->Text = "";
-        // Backspace and Escape are refused too, so nothing is deleted.
-        Type(field, ",1-2.3 a\b\r\x1bä,,4");
+        // Enter and Escape are refused too.
+        Type(field, ",1-2.3 a\r\x1bä,,4");
         EXPECT_EQ(field->Text.str(), entry.rule == Rule::Decimal ? ",123,,4" : "1234");
+    }
+}
+
+// Backspace typed into a field of either rule deletes the character before
+// the caret, or the selection; the "---" a search leaves in a field goes too.
+TEST_F(FrontEndTest, BackspaceDeletesInTheEntryFields) {
+    Form1->Show();
+    QApplication::setActiveWindow(Form1->Widget());
+    const struct {
+        TEdit* field;
+        const char* text;  // as the program set it; the caret at its end
+        int selectFrom, selectLength;
+        const char* keys;  // '\b' is Backspace
+        const char* expected;
+    } cases[] = {
+        {Form1->Knotnum, "", 0, 0, "12\b", "1"},
+        {Form1->Knotnum, "", 0, 0, "12-\b", "1"},
+        {Form1->Druck, "---", 0, 0, "\b\b\b45", "45"},
+        {Form1->Druck, "12,5", 1, 2, "\b", "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field->Name) + " '" + c.text + "' " + c.keys);
+        auto* line = static_cast<QLineEdit*>(c.field->Widget());
+        c.field->Text = c.text;
+        c.field->SetFocus();
+        if (c.selectLength > 0) line->setSelection(c.selectFrom, c.selectLength);
+        for (const char* key = c.keys; *key; ++key) {
+            if (*key == '\b') QTest::keyClick(line, Qt::Key_Backspace);
+            else QTest::keyClick(line, *key);
+        }
+        EXPECT_EQ(c.field->Text.str(), c.expected);
     }
 }
 
