@@ -4,7 +4,9 @@
 #include "forms.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,10 @@ void TAction::Execute() {
 
 // ---- Menus ----------------------------------------------------------------
 
+bool IsMenuWidget(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
+}
+
 namespace {
 
 QKeySequence ToQKeySequence(const TShortCut& shortCut) {
@@ -38,6 +44,23 @@ QKeySequence ToQKeySequence(const TShortCut& shortCut) {
     // Qt's codes of letters and digits are their upper-case characters.
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(shortCut.Key)));
 }
+
+// Escape closes a menu of the menu bar and leaves the bar as well, as
+// Escape in the bar itself does: the keyboard goes back to the control the
+// user was in, and what is typed next reaches it.
+class Menu : public QMenu {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool escape = event->matches(QKeySequence::Cancel);
+        QMenu::keyPressEvent(event);
+        if (!escape || QApplication::activePopupWidget()) return;  // a submenu went, its menu stays
+        for (QObject* holder : menuAction()->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(holder); bar && bar->hasFocus()) {
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &leave);
+            }
+    }
+};
 
 }  // namespace
 
@@ -74,7 +97,7 @@ void TMenuItem::ApplyState() {
 // already shown, the menu takes its place.
 void TMenuItem::BecomeMenu() {
     if (qmenu_) return;
-    qmenu_ = new QMenu();
+    qmenu_ = new Menu();
     QAction* menuAction = qmenu_->menuAction();
     if (container_) {
         container_->insertAction(qaction_, menuAction);

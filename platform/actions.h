@@ -24,6 +24,10 @@ struct TShortCut {
 };
 inline TShortCut ShortCut(char key, int shift) { return TShortCut{key, shift}; }
 
+// The menu bar and its menus. While one of them holds the keyboard, the
+// control the user was in stays the one that edit commands and typing mean.
+bool IsMenuWidget(const QWidget* widget);
+
 class TAction : public TComponent {
 public:
     explicit TAction(TComponent* Owner);

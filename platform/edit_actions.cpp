@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,10 +27,11 @@ public:
     void Add(TEditAction* action) { actions_.push_back(action); }
     void Remove(TEditAction* action) { std::erase(actions_, action); }
 
-    // The focused control, when it is one the actions work on: an entry field
-    // or a cell editor, or a text view.
-    QLineEdit* Line() const { return qobject_cast<QLineEdit*>(focused_.data()); }
-    QPlainTextEdit* Text() const { return qobject_cast<QPlainTextEdit*>(focused_.data()); }
+    // The control the actions work on, when it is an entry field or a cell
+    // editor, or a text view, and can take input: shown and enabled. A
+    // control hidden with its window or a closed cell editor is none.
+    QLineEdit* Line() const { return Usable() ? qobject_cast<QLineEdit*>(focused_.data()) : nullptr; }
+    QPlainTextEdit* Text() const { return Usable() ? qobject_cast<QPlainTextEdit*>(focused_.data()) : nullptr; }
     bool ClipboardHoldsText() const { return clipboardHoldsText_; }
 
 private:
@@ -46,6 +45,8 @@ private:
         Follow(QApplication::focusWidget());
     }
 
+    bool Usable() const { return focused_ && focused_->isVisible() && focused_->isEnabled(); }
+
     // The formats only: the text itself may be large, or far away.
     void ReadClipboard() {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -53,33 +54,60 @@ private:
     }
 
     void Follow(QWidget* now) {
-        // Opening a menu from the keyboard puts the focus into the menu bar,
-        // and a window that is no longer active keeps its focused control:
-        // the commands still mean the control the user was in. A control that
-        // loses the focus for good (hidden, disabled, destroyed) is no longer
-        // its window's focused control by the time this runs.
-        if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) {
+        // The menu bar takes the focus while a menu is used from the
+        // keyboard, and a window that is no longer active keeps its focused
+        // control: the commands still mean the control the user was in.
+        if (IsMenuWidget(now)) {
             KeepSelectionForTheMenu();
+            UpdateActions();
             return;
         }
-        if (!now && focused_ && focused_->window()->focusWidget() == focused_) return;
+        if (!now && focused_ && focused_->window()->focusWidget() == focused_) {
+            UpdateActions();
+            return;
+        }
+        Watch(now);
+        UpdateActions();
+    }
+
+    void Watch(QWidget* control) {
         for (const QMetaObject::Connection& connection : watching_) disconnect(connection);
         watching_.clear();
-        focused_ = now;
-        const auto update = [this] { UpdateActions(); };
-        if (QLineEdit* line = Line()) {
+        if (focused_) focused_->removeEventFilter(this);
+        focused_ = control;
+        if (!control) return;
+        control->installEventFilter(this);
+        watching_.push_back(connect(control, &QObject::destroyed, this, [this] {
+            focused_ = nullptr;
+            UpdateActions();
+        }));
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
             NoteSelection(line);
             watching_.push_back(connect(line, &QLineEdit::selectionChanged, this, [this, line] {
                 NoteSelection(line);
                 UpdateActions();
             }));
         }
-        if (QPlainTextEdit* text = Text())
-            watching_.push_back(connect(text, &QPlainTextEdit::selectionChanged, this, update));
-        UpdateActions();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            watching_.push_back(connect(text, &QPlainTextEdit::selectionChanged, this, [this] { UpdateActions(); }));
     }
 
-    // An entry field drops its selection when the menu bar takes the focus
+    // The control can stop taking input without losing the focus: its
+    // window closes (a dialog), a cell editor closes, it is disabled.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Hide:
+        case QEvent::Show:
+        case QEvent::EnabledChange:
+        case QEvent::ReadOnlyChange:
+            if (watched == focused_) UpdateActions();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+    // A line edit drops its selection when the menu bar takes the focus
     // from the keyboard, so Kopieren in the menu opened with Alt would find
     // nothing to copy. The selection it had while it held the focus is put
     // back; the field keeps it when the focus returns from the menu.

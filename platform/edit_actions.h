@@ -9,9 +9,10 @@ enum class TEditCommand { Cut, Copy, Paste };
 // Keeps Enabled in step with the focused edit control and the clipboard:
 // cut while the control has selected text and can be edited, copy while it
 // has selected text, paste while it can be edited and the clipboard holds
-// text; all three are disabled while no edit control has the focus. Execute
-// does what the control's own command does (a paste is not screened); an
-// OnExecute handler, when set, runs instead.
+// text; all three are disabled while no shown and enabled edit control has
+// the focus. While the menu bar holds the keyboard, the control the user was
+// in keeps its place. Execute does what the control's own command does (a
+// paste is not screened); an OnExecute handler, when set, runs instead.
 class TEditAction : public TAction {
 public:
     TEditAction(TComponent* Owner, TEditCommand command);

@@ -1,14 +1,54 @@
 #include "grids.h"
 
+#include "actions.h"
 #include "exceptions.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
 namespace {
 
 constexpr Qt::ItemFlags kFixedFlags = Qt::ItemIsEnabled;
+
+// A cell editor normally commits and closes as soon as it loses the focus.
+// The menu bar takes the focus when a menu is opened from the keyboard (Alt
+// and a letter) or closed with Escape; the editor then stays open with its
+// text, so that the edit commands of the menu act on it and typing goes on
+// in it once the menu is left. It commits and closes when the focus moves
+// on from the menu bar to another control.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && IsMenuWidget(QApplication::focusWidget())) {
+            waiting_ = qobject_cast<QWidget*>(object);
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    // While the application has no focus the editor waits: the focus comes
+    // back to the menu bar.
+    void FocusMoved(QWidget* now) {
+        if (!waiting_ || !now || IsMenuWidget(now)) return;
+        QWidget* editor = waiting_;
+        waiting_ = nullptr;
+        if (now == editor || editor->isAncestorOf(now) || !editor->isVisible()) return;
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+    }
+
+    QPointer<QWidget> waiting_;  // an open editor whose focus went to the menu bar
+};
 
 }  // namespace
 
@@ -50,6 +90,7 @@ TStringGrid::TStringGrid(TComponent* Owner, int colCount, int rowCount)
     table->verticalHeader()->hide();
     table->setWordWrap(false);
     table->setCornerButtonEnabled(false);
+    table->setItemDelegate(new CellDelegate(table));
     table->horizontalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setMinimumSectionSize(1);
     // Cells typed into in place go into the store.

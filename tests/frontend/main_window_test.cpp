@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <set>
@@ -330,9 +332,21 @@ namespace {
 // and what the clipboard holds. The control holds "12,5"; "selected" means
 // "2,5" is selected, else the cursor stands at the end; the clipboard holds
 // "7" or nothing. The menu bar takes the focus when the menu is opened from
-// the keyboard; the commands then still mean the field the user was in,
-// with the selection it had.
-enum class FocusIn { Button, Field, MenuBarAfterField, GridCell, CellEditor, TextView };
+// the keyboard; the commands then still mean the field or the cell editor
+// the user was in, with the selection it had, and Escape gives the keyboard
+// back to it. A file dialog that closes leaves nothing focused until its
+// window is active again; a cell merely selected before is not edited.
+enum class FocusIn {
+    Button,
+    Field,
+    MenuBarAfterField,
+    GridCell,
+    CellEditor,
+    MenuFromTheKeyboardInACellEditor,
+    CellEditorAfterEscapeFromTheMenu,
+    GridCellAfterAFileDialog,
+    TextView
+};
 
 struct EditCase {
     const char* name;
@@ -350,6 +364,7 @@ protected:
     // focused control's text (the cell's, once an edit is committed).
     std::function<std::string()> Arrange() {
         const EditCase& c = GetParam();
+        QApplication::setActiveWindow(Form1->Widget());  // offscreen windows are not activated by themselves
         if (*c.clipboard) QApplication::clipboard()->setText(c.clipboard);
         else QApplication::clipboard()->clear();
         auto* table = static_cast<QTableWidget*>(Form1->StringGrid1->Widget());
@@ -364,9 +379,18 @@ protected:
             view->setTextCursor(cursor);
             return [view] { return view->toPlainText().toStdString(); };
         }
+        if (c.focus == FocusIn::GridCellAfterAFileDialog) {
+            Form1->StringGrid3->Cells[1][1] = "12,5";
+            auto* nodes = static_cast<QTableWidget*>(Form1->StringGrid3->Widget());
+            const QPoint cell = nodes->visualRect(nodes->model()->index(1, 1)).center();
+            QTest::mouseClick(nodes->viewport(), Qt::LeftButton, {}, cell);
+            CancelFileDialogOf(Form1->Fertigstellen);
+            return [] { return Form1->StringGrid3->Cells[1][1].Get(); };
+        }
         Form1->PageControl1->ActivePage = Form1->TabSheet1;
         Form1->Edit5->Text = "12,5";
         Form1->StringGrid1->Cells[4][2] = "12,5";
+        QWindow* window = Form1->Widget()->windowHandle();
         switch (c.focus) {
         case FocusIn::Button:
             Form1->Hinzu1->SetFocus();
@@ -375,11 +399,15 @@ protected:
             table->setFocus();
             table->setCurrentCell(2, 4);
             return [] { return Form1->StringGrid1->Cells[4][2].Get(); };
-        case FocusIn::CellEditor: {
+        case FocusIn::CellEditor:
+        case FocusIn::MenuFromTheKeyboardInACellEditor:
+        case FocusIn::CellEditorAfterEscapeFromTheMenu: {
             table->setFocus();
             table->setCurrentCell(2, 4);
-            table->editItem(table->item(2, 4));
+            QTest::keyClick(window, Qt::Key_F2);
             SelectInLine(qobject_cast<QLineEdit*>(QApplication::focusWidget()), c.selected);
+            if (c.focus != FocusIn::CellEditor) QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+            if (c.focus == FocusIn::CellEditorAfterEscapeFromTheMenu) QTest::keyClick(window, Qt::Key_Escape);
             return [table] {
                 table->setCurrentCell(3, 4);  // leaving the cell commits the edit
                 return Form1->StringGrid1->Cells[4][2].Get();
@@ -393,6 +421,29 @@ protected:
         }
     }
 
+    // Clicks the button that opens a file dialog, and cancels the dialog as
+    // it is shown with Escape, while its file name field has the focus.
+    void CancelFileDialogOf(TButton* button) {
+        RealFileDialogs dialogs;
+        QTimer::singleShot(0, [] {
+            EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.shown, 1);
+    }
+
+    // Shows the file dialogs as the user sees them; answers the rest from
+    // the script.
+    struct RealFileDialogs : ScriptedInteraction {
+        bool ExecuteFileDialog(TOpenDialog& dialog) override {
+            ++shown;
+            return QtInteraction().ExecuteFileDialog(dialog);
+        }
+        int shown = 0;
+    };
+
     static void SelectInLine(QLineEdit* line, bool selected) {
         ASSERT_NE(line, nullptr) << "no entry field or cell editor has the focus";
         if (selected) line->setSelection(1, 3);
@@ -405,17 +456,17 @@ protected:
 TEST_P(EditCommandTest, EnabledAndEffectFollowFocusSelectionAndClipboard) {
     const EditCase& c = GetParam();
     Form1->Show();
-    QApplication::setActiveWindow(Form1->Widget());  // offscreen windows are not activated by themselves
     const struct {
         const char* name;
         TAction* action;
         TMenuItem* item;
+        Qt::Key mnemonic;
         TToolButton* button;
         bool enabled;
     } commands[] = {
-        {"cut", Form1->EditCut1, Form1->Ausschneiden1, Form1->ToolButton5, c.cut},
-        {"copy", Form1->EditCopy1, Form1->Kopieren1, Form1->ToolButton7, c.copy},
-        {"paste", Form1->EditPaste1, Form1->Einfgen1, Form1->ToolButton8, c.paste},
+        {"cut", Form1->EditCut1, Form1->Ausschneiden1, Qt::Key_A, Form1->ToolButton5, c.cut},
+        {"copy", Form1->EditCopy1, Form1->Kopieren1, Qt::Key_K, Form1->ToolButton7, c.copy},
+        {"paste", Form1->EditPaste1, Form1->Einfgen1, Qt::Key_E, Form1->ToolButton8, c.paste},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
@@ -429,7 +480,10 @@ TEST_P(EditCommandTest, EnabledAndEffectFollowFocusSelectionAndClipboard) {
         if (command.enabled && command.action == Form1->EditCut1) text = "1";
         if (command.enabled && command.action != Form1->EditPaste1) clipboard = "2,5";
         if (command.enabled && command.action == Form1->EditPaste1) text = c.selected ? "17" : "12,57";
-        command.item->QtAction()->trigger();  // as the menu or the shortcut does
+        if (QApplication::activePopupWidget() == Form1->Bearbeiten1->QtMenu())
+            QTest::keyClick(Form1->Widget()->windowHandle(), command.mnemonic);  // chosen in the open menu
+        else
+            command.item->QtAction()->trigger();  // as the menu or the shortcut does
         EXPECT_EQ(shownText(), text);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), clipboard);
     }
@@ -447,6 +501,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"MenuFromTheKeyboardAfterASelection", FocusIn::MenuBarAfterField, true, "", true, true, false},
                       EditCase{"GridCellMerelySelected", FocusIn::GridCell, false, "7", false, false, false},
                       EditCase{"CellEditorWithSelection", FocusIn::CellEditor, true, "7", true, true, true},
+                      EditCase{"MenuFromTheKeyboardInACellEditor", FocusIn::MenuFromTheKeyboardInACellEditor, true,
+                               "7", true, true, true},
+                      EditCase{"CellEditorAfterEscapeFromTheMenu", FocusIn::CellEditorAfterEscapeFromTheMenu, true,
+                               "7", true, true, true},
+                      EditCase{"GridCellAfterAFileDialog", FocusIn::GridCellAfterAFileDialog, false, "7", false,
+                               false, false},
                       EditCase{"TextViewWithSelection", FocusIn::TextView, true, "7", true, true, true},
                       EditCase{"TextViewWithoutSelection", FocusIn::TextView, false, "7", false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -459,4 +519,40 @@ TEST_F(FrontEndTest, PasteIntoAnEntryFieldIsNotScreened) {
     Form1->Zeil3->SetFocus();
     Form1->EditPaste1->Execute();
     EXPECT_EQ(Form1->Zeil3->Text.str(), "1.5-a");
+}
+
+// Escape from the menu opened with Alt gives the keyboard back at once: what
+// is typed next goes into the entry field or the cell editor the user was
+// in, over the selection it had.
+TEST_F(FrontEndTest, AfterEscapeFromTheMenuTypingReachesTheControl) {
+    Form1->Show();
+    QApplication::setActiveWindow(Form1->Widget());
+    Form1->PageControl1->ActivePage = Form1->TabSheet1;
+    Form1->Edit5->Text = "12,5";
+    Form1->StringGrid1->Cells[4][2] = "12,5";
+    QWindow* window = Form1->Widget()->windowHandle();
+    const auto selectThenEscapeFromTheMenuAndType9 = [window] {
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr);
+        line->setSelection(1, 3);
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), Form1->Bearbeiten1->QtMenu());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), line);
+        QTest::keyClick(window, Qt::Key_9);
+    };
+
+    Form1->Edit5->SetFocus();
+    selectThenEscapeFromTheMenuAndType9();
+    EXPECT_EQ(Form1->Edit5->Text.str(), "19");
+
+    auto* table = static_cast<QTableWidget*>(Form1->StringGrid1->Widget());
+    table->setFocus();
+    table->setCurrentCell(2, 4);
+    QTest::keyClick(window, Qt::Key_F2);
+    selectThenEscapeFromTheMenuAndType9();
+    QTest::keyClick(window, Qt::Key_Return);  // commits the cell
+    EXPECT_EQ(Form1->StringGrid1->Cells[4][2].Get(), "19");
+    EXPECT_TRUE(ui.exceptions.empty());
 }
