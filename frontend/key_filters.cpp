@@ -2,8 +2,8 @@
 
 // The rules look only at the typed character, never at the field's text or
 // the caret, so a comma may come first, last or twice; the separator
-// conversion of the network file drops the commas that stand between no
-// digits. Backspace arrives as a character too, but it types nothing: it
+// conversion of the network file turns a comma beside a digit into a point
+// and leaves any other for the solver to name in its input error. Backspace arrives as a character too, but it types nothing: it
 // deletes, as in every text field, so that a wrong digit or the "---" a
 // search puts into a field can be taken back. Enter and Escape are refused
 // like everything else outside the rule.
