@@ -21,23 +21,13 @@ using namespace std::string_literals;
 
 const std::string OldFile = "alt\r\n";
 
-class InputStops : public ::testing::Test {
+class InputStops : public test::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tovikal-stops-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Write(const char* name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
-
     // Files of an earlier run beside the network, to see what a stop leaves.
     test::ProgramRun RunOn(const std::string& network) {
-        Write("eingabe.dat", network);
         Write("ausgabe.aus", OldFile);
         Write("graphein.dat", OldFile);
-        return test::RunProgramIn(dir_);
+        return ProgramFolderTest::RunOn(network);
     }
 
     // The run stopped before computing, with this one line.
@@ -48,8 +38,6 @@ protected:
         EXPECT_EQ(run.report, message + "\r\n");
         EXPECT_EQ(run.section, OldFile);
     }
-
-    fs::path dir_;
 };
 
 const std::string Example = test::ExampleText("netz-beispiel.ein");

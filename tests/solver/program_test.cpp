@@ -22,30 +22,16 @@ const std::string OldFile = "alt\r\n";
 
 using RunResult = test::ProgramRun;
 
-class SolverProgram : public ::testing::Test {
+class SolverProgram : public test::ProgramFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tovikal-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ProgramFolderTest::SetUp();
         // Files of an earlier run, to see what a stop leaves alone.
         Write("ausgabe.aus", OldFile);
         Write("graphein.dat", OldFile);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
 
     RunResult Run(const std::string& feed = "< /dev/null") { return test::RunProgramIn(dir_, feed); }
-
-    RunResult RunOn(const std::string& network) {
-        Write("eingabe.dat", network);
-        return Run();
-    }
-
-    fs::path dir_;
 };
 
 // A chain of nodes 0-1-2-..., node 0 at 100 mNN, 1 l/s drawn at the last.

@@ -88,22 +88,7 @@ std::string PumpNetwork(const Curve& curve, double withdrawal) {
     return text;
 }
 
-class PumpCurveProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tovikal-pump-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    test::ProgramRun RunOn(const std::string& network) {
-        std::ofstream(dir_ / "eingabe.dat", std::ios::binary) << network;
-        return test::RunProgramIn(dir_);
-    }
-
-    fs::path dir_;
-};
+class PumpCurveProgram : public test::ProgramFolderTest {};
 
 // The pump row of the report: flow and head difference as printed.
 bool ReadPumpRow(const std::string& report, double& flow, double& headDifference) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "network_state.h"
 
 namespace tovikal::test {
@@ -51,6 +53,30 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& folder, const std::s
     run.section = ReadIfRegular(folder / "graphein.dat");
     return run;
 }
+
+// A test that runs the built program in a fresh folder of its own, removed
+// with everything the run left there.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tovikal-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+
+    // `network` as "eingabe.dat" through the program.
+    ProgramRun RunOn(const std::string& network) {
+        Write("eingabe.dat", network);
+        return RunProgramIn(dir_);
+    }
+
+    std::filesystem::path dir_;
+};
 
 // The small network files that show one behaviour each.
 inline std::string NetworkText(const std::string& name) { return ReadBytes(std::string(TOVIKAL_NETWORKS_DIR) + "/" + name); }
