@@ -12,6 +12,11 @@
 
 namespace {
 
+// Qt's German sizes keep the plural for a single byte ("1 Bytes").
+QString GermanFileSize(qint64 bytes) {
+    return bytes == 1 ? QStringLiteral("1 Byte") : GermanLocale().formattedDataSize(bytes);
+}
+
 // The file list's columns, as Qt's file model numbers them.
 enum FileColumn { NameColumn = 0, SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
 
@@ -30,7 +35,7 @@ public:
         switch (index.column()) {
         case SizeColumn:
             // A folder has no size of its own, as in the file model.
-            return files->isDir(file) ? QString() : GermanLocale().formattedDataSize(files->size(file));
+            return files->isDir(file) ? QString() : GermanFileSize(files->size(file));
         case DateColumn:
             return GermanLocale().toString(files->lastModified(file), QLocale::ShortFormat);
         default:

@@ -39,11 +39,12 @@ QMessageBox::Icon IconOf(int flags) {
     }
 }
 
-// The buttons speak German whether or not Qt's German texts could be loaded.
+// The buttons speak German whether or not Qt's German texts could be loaded,
+// with the access keys of a German desktop: J and N answer, alone or with Alt.
 QString GermanText(QMessageBox::StandardButton button) {
     switch (button) {
-    case QMessageBox::Yes: return QStringLiteral("Ja");
-    case QMessageBox::No: return QStringLiteral("Nein");
+    case QMessageBox::Yes: return QStringLiteral("&Ja");
+    case QMessageBox::No: return QStringLiteral("&Nein");
     case QMessageBox::Cancel: return QStringLiteral("Abbrechen");
     default: return QStringLiteral("OK");
     }

@@ -150,10 +150,11 @@ TEST_F(FileDialogTest, SaveDialogReplacesWithoutAQuestionAndAddsTheExtension) {
 // desktop: its words, a mnemonic underlined rather than an "&" shown, the
 // sizes and dates of the file list, and columns wide enough for them.
 TEST_F(FileDialogTest, SpeaksGermanAndListsFilesAsAGermanDesktopDoes) {
-    {
-        QFile file(otherDir.filePath("netz.ein"));
+    // A single byte is "1 Byte", as German has it.
+    for (const auto& [name, size] : {std::pair{"netz.ein", 2673}, std::pair{"eins.ein", 1}}) {
+        QFile file(otherDir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(2673, 'x'));
+        file.write(QByteArray(size, 'x'));
         ASSERT_TRUE(file.flush());  // so that closing leaves the time alone
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(12, 29)), QFileDevice::FileModificationTime));
     }
@@ -174,9 +175,14 @@ TEST_F(FileDialogTest, SpeaksGermanAndListsFilesAsAGermanDesktopDoes) {
         auto* details = dialog.findChild<QTreeView*>("treeView");
         if (!details) return true;
         const QModelIndex folder = details->rootIndex();
-        if (details->model()->rowCount(folder) == 0) return false;  // the folder is still being read
-        for (int column = 0; column < 4; ++column)
-            listed << details->model()->index(0, column, folder).data().toString();
+        if (details->model()->rowCount(folder) < 2) return false;  // the folder is still being read
+        for (int row = 0; row < details->model()->rowCount(folder); ++row) {
+            QStringList texts;
+            for (int column : {0, 1, 3})  // name, size, date
+                texts << details->model()->index(row, column, folder).data().toString();
+            listed << texts.join(" | ");
+        }
+        listed.sort();
         const QAbstractItemView* view = details;  // the widths its rows ask for
         int used = 0;
         for (int column = 0; column < 4; ++column) {
@@ -196,10 +202,8 @@ TEST_F(FileDialogTest, SpeaksGermanAndListsFilesAsAGermanDesktopDoes) {
         EXPECT_TRUE(labels.contains(QString::fromUtf8(label))) << label << " in " << labels.join(", ").toStdString();
     for (const char* button : {"Öffnen", "Abbrechen"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(button))) << button << " in " << buttons.join(", ").toStdString();
-    ASSERT_EQ(listed.size(), 4);
-    EXPECT_EQ(listed[0].toStdString(), "netz.ein");
-    EXPECT_EQ(listed[1].toStdString(), "2,61 KiB");
-    EXPECT_EQ(listed[3].toStdString(), "17.12.26 12:29");
+    EXPECT_EQ(listed.join("; ").toStdString(),
+              "eins.ein | 1 Byte | 17.12.26 12:29; netz.ein | 2,61 KiB | 17.12.26 12:29");
     EXPECT_TRUE(narrowColumns.isEmpty()) << "cut off: " << narrowColumns.join(", ").toStdString();
 }
 

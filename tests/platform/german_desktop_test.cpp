@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,7 +20,7 @@
 namespace {
 
 // Runs check on the next message box that opens, then closes it with the
-// button whose text is answer.
+// button whose text is answer; an empty answer leaves that to check.
 void OnNextBox(std::function<void(QMessageBox&)> check, const QString& answer, int attempts = 300) {
     QTimer::singleShot(10, [=] {
         QMessageBox* box = nullptr;
@@ -29,6 +31,7 @@ void OnNextBox(std::function<void(QMessageBox&)> check, const QString& answer, i
             return;
         }
         check(*box);
+        if (answer.isEmpty()) return;  // check answered it
         for (QAbstractButton* button : box->buttons())
             if (button->text() == answer) {
                 button->click();
@@ -46,18 +49,48 @@ QStringList ButtonTexts(const QMessageBox& box) {
     return texts;
 }
 
-TEST(GermanDesktop, BoxesShowGermanButtons) {
+// As on a German desktop, J and N answer a question, alone or with Alt.
+TEST(GermanDesktop, BoxesShowGermanButtonsWhoseAccessKeysAnswer) {
     QtInteraction qt;
-    QStringList seen;
-    OnNextBox([&](QMessageBox& box) { seen = ButtonTexts(box); }, "Nein");
-    EXPECT_EQ(qt.MessageBox("Speicherung der Ergebnisse ?", "Ergebnisanzeige schließen",
-                            MB_YESNOCANCEL | MB_ICONQUESTION),
-              IDNO);
-    EXPECT_EQ(seen, (QStringList{"Abbrechen", "Ja", "Nein"}));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int answer;
+    } presses[] = {
+        {Qt::Key_J, Qt::NoModifier, IDYES},
+        {Qt::Key_N, Qt::NoModifier, IDNO},
+        {Qt::Key_J, Qt::AltModifier, IDYES},
+        {Qt::Key_N, Qt::AltModifier, IDNO},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key | press.modifiers).toString().toStdString());
+        QStringList seen;
+        OnNextBox(
+            [&](QMessageBox& box) {
+                seen = ButtonTexts(box);
+                // Keys go to the window the user works in.
+                QApplication::setActiveWindow(&box);
+                QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+                QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers,
+                                QKeySequence(press.key).toString().toLower());
+                QCoreApplication::sendEvent(focused, &event);
+                // A key that does not answer leaves the box open: close it.
+                QTimer::singleShot(2000, &box, [&box] {
+                    ADD_FAILURE() << "the key did not answer";
+                    box.reject();
+                });
+            },
+            {});
+        EXPECT_EQ(qt.MessageBox("Speicherung der Ergebnisse ?", "Ergebnisanzeige schließen",
+                                MB_YESNOCANCEL | MB_ICONQUESTION),
+                  press.answer);
+        EXPECT_EQ(seen.join(", ").toStdString(), "&Ja, &Nein, Abbrechen");
+    }
 
+    QStringList seen;
     OnNextBox([&](QMessageBox& box) { seen = ButtonTexts(box); }, "OK");
     qt.ShowException("Datei ausgabe.aus kann nicht geöffnet werden");
-    EXPECT_EQ(seen, QStringList{"OK"});
+    EXPECT_EQ(seen.join(", ").toStdString(), "OK");
 }
 
 TEST(GermanDesktop, EntryFieldContextMenuIsGerman) {
