@@ -8,6 +8,8 @@
 enum TOpenOption {
     ofHideReadOnly = 1 << 0,
     ofEnableSizing = 1 << 1,
+    // A save dialog asks before it lets an existing file be chosen.
+    ofOverwritePrompt = 1 << 2,
 };
 
 class TOpenDialog : public TComponent {
@@ -21,14 +23,19 @@ public:
     int Options = ofHideReadOnly | ofEnableSizing;
     int FilterIndex = 1;
     // True when the user chose a file; FileName then holds it. The open
-    // dialog accepts the name of a file that does not exist; the save dialog
-    // asks nothing before replacing a file.
+    // dialog accepts the name of a file that does not exist. When the
+    // dialog is cancelled, FileName and InitialDir keep what they held.
     bool Execute();
     virtual bool IsSaveDialog() const { return false; }
+    // The title the dialog shows: its own, or the system's default one.
+    AnsiString ShownTitle() const;
 };
 
+// Asks before an existing file is replaced: a file the user did not mean to
+// lose is gone once written over. "Nein" opens the dialog again on the name
+// just chosen, so that the user can pick another one or cancel.
 class TSaveDialog : public TOpenDialog {
 public:
-    using TOpenDialog::TOpenDialog;
+    explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) { Options |= ofOverwritePrompt; }
     bool IsSaveDialog() const override { return true; }
 };

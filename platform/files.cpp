@@ -17,6 +17,15 @@ AnsiString ExtractFilePath(const AnsiString& fileName) {
     return AnsiString(fileName.substr(0, slash + 1));
 }
 
+AnsiString ExtractFileName(const AnsiString& fileName) {
+    return AnsiString(fileName.substr(ExtractFilePath(fileName).size()));
+}
+
+bool FileExists(const AnsiString& fileName) {
+    const QFileInfo info(Q(fileName));
+    return info.exists() && !info.isDir();
+}
+
 AnsiString GetCurrentDir() { return QDir::currentPath().toStdString(); }
 
 bool IsAbsolutePath(const AnsiString& path) { return !path.empty() && QDir::isAbsolutePath(Q(path)); }

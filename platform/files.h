@@ -10,6 +10,10 @@
 
 // Folder part of a path including its trailing separator ("" when none).
 AnsiString ExtractFilePath(const AnsiString& fileName);
+// The name without its folder part.
+AnsiString ExtractFileName(const AnsiString& fileName);
+// Something other than a folder stands under that name (links followed).
+bool FileExists(const AnsiString& fileName);
 // The process's current folder, as a full path.
 AnsiString GetCurrentDir();
 bool IsAbsolutePath(const AnsiString& path);

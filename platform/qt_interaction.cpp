@@ -93,7 +93,7 @@ void QtInteraction::ShowException(const AnsiString& message) {
 }
 
 bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
-    QFileDialog fileDialog(DialogParent(), Q(dialog.Title));
+    QFileDialog fileDialog(DialogParent(), Q(dialog.ShownTitle()));
     fileDialog.setOption(QFileDialog::DontUseNativeDialog, true);
     const QStringList filters = NameFilters(dialog.Filter);
     if (!filters.isEmpty()) {
@@ -114,6 +114,7 @@ bool QtInteraction::ExecuteFileDialog(TOpenDialog& dialog) {
     if (dialog.IsSaveDialog()) {
         fileDialog.setAcceptMode(QFileDialog::AcceptSave);
         fileDialog.setFileMode(QFileDialog::AnyFile);
+        // The save dialog asks its own German question (TSaveDialog).
         fileDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     } else {
         fileDialog.setAcceptMode(QFileDialog::AcceptOpen);

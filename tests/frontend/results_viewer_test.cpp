@@ -58,7 +58,10 @@ TEST_P(ViewerClose, SavesTheShownTextOnlyAfterYesAndAChosenName) {
     WriteWorkingFile("ausgabe.aus", "Bericht\r\n");
     auto viewer = NewViewer();
     viewer->RichEdit1->Lines->Add("bearbeitet");
+    // Saving over the report asks first (answered Ja here).
+    const bool replaces = GetParam().chosen == "ausgabe.aus";
     ui.messageBoxAnswers = {GetParam().answer};
+    if (replaces) ui.messageBoxAnswers.push_back(IDYES);
     if (GetParam().dialogShown)
         ui.fileDialogAnswers.push_back(GetParam().chosen ? std::optional<std::string>((workDir / *GetParam().chosen).string())
                                                          : std::nullopt);
@@ -66,7 +69,7 @@ TEST_P(ViewerClose, SavesTheShownTextOnlyAfterYesAndAChosenName) {
     viewer->FormClose(viewer.get(), action);
 
     EXPECT_EQ(action, caHide) << "the viewer closes";
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    ASSERT_EQ(ui.messageBoxes.size(), replaces ? 2u : 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, "Speicherung der Ergebnisse ?");
     EXPECT_EQ(ui.messageBoxes[0].caption, "Ergebnisanzeige schließen");
     EXPECT_EQ(ui.messageBoxes[0].flags, 0x23);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -24,8 +25,8 @@ namespace {
 // Waits for the file dialog to open, types the name into its file name
 // field and presses its accept button, as a user would. Gives up after a few
 // seconds, so a dialog that never opens cannot hang the test. A dialog that
-// does not take the name, or a question box in its way, fails the test and
-// is cancelled.
+// does not take the name, or a question box of Qt's own in its way, fails
+// the test and is cancelled.
 QFileDialog* OpenFileDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
@@ -66,6 +67,33 @@ void AnswerNextDialog(const QString& typed, QString* seenDirectory = nullptr, in
             ADD_FAILURE() << "the dialog did not take the name " << typed.toStdString();
             dialog->reject();
         }
+    });
+}
+
+// Waits for a message box, lets look see it, and answers it with the key
+// as a user would; then runs after, if given (the answer to what follows).
+void AnswerNextBox(const std::function<void(QMessageBox&)>& look, Qt::Key key,
+                   const std::function<void()>& after = {}, int attempts = 300) {
+    QTimer::singleShot(10, [=] {
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible()) box = candidate;
+        if (!box) {
+            if (attempts > 0) AnswerNextBox(look, key, after, attempts - 1);
+            return;
+        }
+        look(*box);
+        const QString typed = key == Qt::Key_Return ? QString(u'\r') : QString(QChar(key).toLower());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+        // A key that does not answer fails the test; "Ja" then ends the box
+        // and the dialog, which would otherwise wait for an answer.
+        QTimer::singleShot(2000, box, [box] {
+            ADD_FAILURE() << "the key did not answer the question";
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+            else box->reject();
+        });
+        if (after) after();
     });
 }
 
@@ -128,21 +156,35 @@ TEST_F(FileDialogTest, OpenDialogTakesANameThatDoesNotExistAndKeepsTheWorkingFol
     EXPECT_EQ(dialog.FileName, otherDir.filePath("README").toStdString());
 }
 
-TEST_F(FileDialogTest, SaveDialogReplacesWithoutAQuestionAndAddsTheExtension) {
+// An existing name brings the German question, with "Nein" the default:
+// Enter goes back to the dialog, where another name is taken; J replaces.
+TEST_F(FileDialogTest, SaveDialogAsksBeforeReplacingAndAddsTheExtension) {
     TSaveDialog dialog(nullptr);
     dialog.Title = "Speichern unter";
     dialog.DefaultExt = "aus";
     dialog.Filter = "Ausgabedateien|*.aus";
     dialog.InitialDir = otherDir.path().toStdString();
     Touch(otherDir.filePath("alt.aus"));
+    QStringList asked;
+    const auto look = [&](QMessageBox& box) {
+        asked << box.windowTitle() + u'|' + box.text() + u'|' + box.defaultButton()->text();
+    };
+    QString reopenedDirectory;
 
     AnswerNextDialog("alt.aus");
+    AnswerNextBox(look, Qt::Key_Return, [&] { AnswerNextDialog("bericht", &reopenedDirectory); });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, otherDir.filePath("bericht.aus").toStdString());
+    EXPECT_EQ(reopenedDirectory.toStdString(), QDir(otherDir.path()).absolutePath().toStdString());
+
+    AnswerNextDialog("alt");
+    AnswerNextBox(look, Qt::Key_J);
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, otherDir.filePath("alt.aus").toStdString());
 
-    AnswerNextDialog("bericht");
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, otherDir.filePath("bericht.aus").toStdString());
+    const std::string question =
+        "Speichern unter|Die Datei \"alt.aus\" ist bereits vorhanden.\nSoll sie ersetzt werden?|&Nein";
+    EXPECT_EQ(asked.join(" / ").toStdString(), question + " / " + question);
     EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
 }
 

@@ -20,7 +20,10 @@ public:
 
     // Answers, taken in order.
     std::deque<int> messageBoxAnswers;
-    // A full path to choose, or std::nullopt to cancel the dialog.
+    // A full path to choose, or std::nullopt to cancel the dialog. A save
+    // dialog given an existing file asks whether to replace it: that question
+    // is a message box and takes the next of messageBoxAnswers; IDNO opens
+    // the dialog again, which takes the next of these answers.
     std::deque<std::optional<std::string>> fileDialogAnswers;
     // Each modal window gets the next script: it may read and work the
     // window (type, press buttons, draw) and returns the modal result.
