@@ -306,7 +306,6 @@ void ReadHeader(NetworkState& state, WordReader& words) {
     if (IsWideText(word)) throw InputError("Eingabefehler: Datei ist UTF-16- oder UTF-32-Text statt Windows-1252!");
     if (NumberValue(word) != 1.0)
         throw InputError(Format("Eingabefehler: Erstes Wort %s im Dateikopf muss 1 sein!", QuotedWord(word).c_str()));
-    state.RunFlag = 1;
     state.PipeCount = ReadCount(words, "Anzahl der Straenge");
     state.NodeCount = ReadCount(words, "Anzahl der Knoten");
     state.PumpCount = ReadCount(words, "Anzahl der Pumpen");

@@ -67,7 +67,6 @@ struct KnownHead {
 };
 
 struct NetworkState {
-    int16_t RunFlag = 0;
     int16_t PipeCount = 0;
     int16_t NodeCount = 0;
     int16_t PumpCount = 0;
