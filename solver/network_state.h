@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "profile_matrix.h"
@@ -92,7 +93,23 @@ struct NetworkState {
     bool Unsettled = false;
 };
 
-// Records hold node indices as doubles; every use truncates toward zero.
-inline int NodeIndex(double node) { return static_cast<int>(node); }
+// The largest node index a 16-bit node count allows.
+inline constexpr double LargestNodeIndex = std::numeric_limits<int16_t>::max() - 1;
+
+// Records hold node indices and support counts as doubles, which the reader
+// has range-checked; every use truncates toward zero. The range is checked
+// again before each conversion, so that no double outside it ever becomes an
+// integer (which would be undefined); a record the reader has not checked
+// raises std::out_of_range instead.
+inline int NodeIndex(double node) {
+    if (!(node >= 0 && node <= LargestNodeIndex)) throw std::out_of_range("node index outside the node tables");
+    return static_cast<int>(node);
+}
+
+inline int UsedSupportPoints(const PumpRecord& pump) {
+    if (!(pump.SupportCount >= 0 && pump.SupportCount <= SupportPointCount))
+        throw std::out_of_range("support count outside the support points");
+    return static_cast<int>(pump.SupportCount);
+}
 
 }  // namespace tovikal

@@ -12,7 +12,7 @@ namespace {
 // needs to reach the resolution of a double t.
 constexpr int FlowSearchSteps = 64;
 
-int SupportPointsInUse(const PumpRecord& pump) { return static_cast<int>(pump.SupportCount); }
+int SupportPointsInUse(const PumpRecord& pump) { return UsedSupportPoints(pump); }
 
 CurvePoint SupportPoint(const PumpRecord& pump, int k) {
     return {LitresToCubicMetres * pump.SupportFlow[k], pump.SupportHead[k]};
