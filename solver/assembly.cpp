@@ -37,6 +37,16 @@ std::vector<NodePair> ElementNodePairs(const NetworkState& state) {
     return pairs;
 }
 
+std::vector<ElementConductance> ElementConductances(const NetworkState& state) {
+    std::vector<ElementConductance> elements;
+    elements.reserve(state.Pipes.size() + state.Pumps.size());
+    for (const PipeRecord& pipe : state.Pipes)
+        elements.push_back({NodeIndex(pipe.StartNode), NodeIndex(pipe.EndNode), pipe.Conductance});
+    for (const PumpRecord& pump : state.Pumps)
+        elements.push_back({NodeIndex(pump.StartNode), NodeIndex(pump.EndNode), pump.Conductance});
+    return elements;
+}
+
 void AssembleSystem(NetworkState& state) {
     ProfileMatrix& profile = state.Profile;
     // Without an allocated block there is nothing to assemble into.

@@ -59,6 +59,11 @@ bool AnyElementOffByMoreThanRounding(const NetworkState& state, const std::vecto
 
 }  // namespace
 
+void FactorNodeMatrix(NetworkState& state) {
+    if (FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount) == PivotLostDigits)
+        FactorProfileAccurately(state.Profile, state.FreeNodeFlag, ElementConductances(state), state.NodeCount);
+}
+
 bool RelaxFlow(double& flow, double newFlow) {
     double change = 0;
     if (flow != 0.0) {
@@ -103,13 +108,15 @@ void PrepareIteration(NetworkState& state) {
     SaveInflowsAtPumps(state);
     MarkFreeNodes(state);
     InitProfile(state.Profile);
-    BuildProfile(state.Profile, state.NodeCount, ElementNodePairs(state));
+    const std::vector<NodePair> elements = ElementNodePairs(state);
+    BuildProfile(state.Profile, state.NodeCount, elements);
+    FindFloatingGroups(state.Profile, state.FreeNodeFlag, elements, state.NodeCount);
     AllocateProfile(state.Profile, state.NodeCount);
 }
 
 bool RunPass(NetworkState& state) {
     AssembleSystem(state);
-    FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount);
+    FactorNodeMatrix(state);
     SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, state.NodeCount);
     const bool pipesPassed = UpdatePipeFlows(state);
     const bool pumpsPassed = state.PumpCount > 0 ? UpdatePumpFlows(state) : true;

@@ -32,9 +32,15 @@ bool OffByMoreThanRounding(double workingFlow, double newFlow, double conductanc
 void SaveInflowsAtPumps(NetworkState& state);
 // Free-node flags: 1 for every node, 0 for the node of every known head.
 void MarkFreeNodes(NetworkState& state);
-// Inflows into m3/s, save pump inflows, mark free nodes, build and
-// allocate the profile: a parsed network made ready for its passes.
+// Inflows into m3/s, save pump inflows, mark free nodes, build the profile,
+// find the groups of free nodes joined to no known head, allocate: a
+// parsed network made ready for its passes.
 void PrepareIteration(NetworkState& state);
+
+// Factorises the assembled node matrix. Where the plain factorisation
+// loses the digits of a pivot, the pass is factorised again without
+// cancellation; the other passes pay nothing for it.
+void FactorNodeMatrix(NetworkState& state);
 
 // One pass; true when every pipe and pump passed the flow test.
 bool RunPass(NetworkState& state);

@@ -16,17 +16,17 @@ bool RowsAllocated(const ProfileMatrix& profile, int16_t n) { return n >= 0 && n
 // Row i of the block, indexed by column: Row(profile, i)[j] is entry (i, j).
 double* Row(ProfileMatrix& profile, int i) { return profile.ProfileValues.data() + profile.RowBase[Slot(i)]; }
 
+bool IsFree(const FreeNodeTable& free, int node) { return free[Slot(node)] == 1; }
+
 // The row in which the factorisation meets the first group of free nodes
 // that no element joins, directly or through other free nodes, to a node
 // of known head (a free node that no element touches is such a group of
-// its own); -1 when every free node is joined to one. The group's part of
-// the matrix is singular and the pivot of its last row zero, but only in
-// exact arithmetic: after a short wide pipe in the group, rounding leaves
-// a pivot whose size does not tell it from that of a long narrow pipe. So
-// the groups are found from the elements, which the matrix's nonzero
-// entries show.
-int FirstRowOfAFloatingGroup(ProfileMatrix& profile, const FreeNodeTable& free, int n) {
-    auto isFree = [&free](int node) { return free[Slot(node)] == 1; };
+// its own); NoFloatingGroup when every free node is joined to one. The
+// group's part of the matrix is singular and the pivot of its last row
+// zero, but only in exact arithmetic: after a short wide pipe in the group,
+// rounding leaves a pivot whose size does not tell it from that of a long
+// narrow pipe. So the groups are found from the elements.
+int16_t FirstRowOfAFloatingGroup(const FreeNodeTable& free, std::span<const NodePair> elements, int n) {
     // Per node another node of its group; the lowest node is the group's root.
     std::array<int16_t, NodeTableSize> group{};
     std::array<bool, NodeTableSize> joinedToKnownHead{};
@@ -38,33 +38,93 @@ int FirstRowOfAFloatingGroup(ProfileMatrix& profile, const FreeNodeTable& free, 
         }
         return i;
     };
-    for (int i = 0; i < n; ++i) {
-        const double* const row = Row(profile, i);
-        for (int j = profile.FirstColumn[Slot(i)]; j < i; ++j) {
-            if (row[j] == 0.0) continue;
-            if (isFree(i) && isFree(j)) {
-                const int a = root(i);
-                const int b = root(j);
-                group[Slot(std::max(a, b))] = static_cast<int16_t>(std::min(a, b));
-            } else if (isFree(i) != isFree(j)) {
-                joinedToKnownHead[Slot(isFree(i) ? i : j)] = true;
-            }
+    for (const NodePair& element : elements) {
+        const int s = element.Start;
+        const int e = element.End;
+        if (s < 0 || e < 0 || s >= n || e >= n) continue;
+        if (IsFree(free, s) && IsFree(free, e)) {
+            const int a = root(s);
+            const int b = root(e);
+            group[Slot(std::max(a, b))] = static_cast<int16_t>(std::min(a, b));
+        } else if (IsFree(free, s) != IsFree(free, e)) {
+            joinedToKnownHead[Slot(IsFree(free, s) ? s : e)] = true;
         }
     }
     // Ascending, so that each group's last row is its highest node.
     std::array<int16_t, NodeTableSize> lastRow{};
     for (int i = 0; i < n; ++i) {
-        if (!isFree(i)) continue;
+        if (!IsFree(free, i)) continue;
         const int r = root(i);
         joinedToKnownHead[Slot(r)] = joinedToKnownHead[Slot(r)] || joinedToKnownHead[Slot(i)];
         lastRow[Slot(r)] = static_cast<int16_t>(i);
     }
-    int first = -1;
+    int16_t first = NoFloatingGroup;
     for (int i = 0; i < n; ++i) {
-        const bool floating = isFree(i) && root(i) == i && !joinedToKnownHead[Slot(i)];
+        const bool floating = IsFree(free, i) && root(i) == i && !joinedToKnownHead[Slot(i)];
         if (floating && (first < 0 || lastRow[Slot(i)] < first)) first = lastRow[Slot(i)];
     }
     return first;
+}
+
+// Entry (i, j) of a row, j at or after the row's first column.
+bool Stored(const ProfileMatrix& profile, int i, int j) { return profile.FirstColumn[Slot(i)] <= j; }
+
+// The free nodes' part of the matrix from the elements alone: every
+// off-diagonal entry between two free nodes, and per free node its
+// "excess", the conductance of its elements to fixed nodes. The diagonal
+// entries are left out; the factorisation forms its pivots from the rest.
+void RebuildFreePart(ProfileMatrix& profile, const FreeNodeTable& free, std::span<const ElementConductance> elements,
+                     int n, std::array<double, NodeTableSize>& excess) {
+    for (int i = 0; i < n; ++i) {
+        if (!IsFree(free, i)) continue;
+        double* const row = Row(profile, i);
+        for (int j = profile.FirstColumn[Slot(i)]; j <= i; ++j)
+            if (IsFree(free, j)) row[j] = 0.0;
+    }
+    for (const ElementConductance& element : elements) {
+        const int s = element.Start;
+        const int e = element.End;
+        if (s < 0 || e < 0 || s >= n || e >= n) continue;
+        if (IsFree(free, s) && IsFree(free, e))
+            ProfileEntry(profile, e, s) -= element.Conductance;
+        else if (IsFree(free, s) != IsFree(free, e))
+            excess[Slot(IsFree(free, s) ? s : e)] += element.Conductance;
+    }
+}
+
+// Pivot of free row k once the rows before it are eliminated: its excess
+// plus the magnitudes of its entries towards later free rows. Every term
+// is positive, so nothing cancels.
+double PivotWithoutCancellation(ProfileMatrix& profile, const FreeNodeTable& free, int k, int n, double excess) {
+    double pivot = excess;
+    for (int m = k + 1; m < n; ++m)
+        if (IsFree(free, m) && Stored(profile, m, k)) pivot -= ProfileEntry(profile, m, k);
+    return pivot;
+}
+
+// Eliminates free row k from the later free rows: entry (m, j) takes
+// S(m, k) S(j, k) / pivot away, which makes it more negative, and row m's
+// excess gains its share of row k's excess through S(m, k).
+void EliminateRow(ProfileMatrix& profile, const FreeNodeTable& free, int k, int n, double pivot,
+                  std::array<double, NodeTableSize>& excess) {
+    for (int m = k + 1; m < n; ++m) {
+        if (!IsFree(free, m) || !Stored(profile, m, k)) continue;
+        const double towardK = ProfileEntry(profile, m, k);
+        if (towardK == 0.0) continue;
+        excess[Slot(m)] -= towardK * excess[Slot(k)] / pivot;
+        double* const rowM = Row(profile, m);
+        for (int j = k + 1; j < m; ++j)
+            if (IsFree(free, j) && Stored(profile, j, k)) rowM[j] -= towardK * ProfileEntry(profile, j, k) / pivot;
+    }
+}
+
+// Column k as the Cholesky factor holds it: the entries below the diagonal
+// over the pivot's root, the diagonal the root's reciprocal.
+void StoreFactorColumn(ProfileMatrix& profile, const FreeNodeTable& free, int k, int n, double pivot) {
+    const double reciprocalRoot = 1.0 / std::sqrt(pivot);
+    for (int m = k + 1; m < n; ++m)
+        if (IsFree(free, m) && Stored(profile, m, k)) ProfileEntry(profile, m, k) *= reciprocalRoot;
+    ProfileEntry(profile, k, k) = reciprocalRoot;
 }
 
 }  // namespace
@@ -73,6 +133,7 @@ int16_t InitProfile(ProfileMatrix& profile) {
     // Each row marked empty: its first column lies beyond its diagonal.
     for (int i = 0; i < MaxNodes; ++i) profile.FirstColumn[Slot(i)] = static_cast<int16_t>(i + 1);
     profile.AllocatedRows = 0;
+    profile.FloatingGroupRow = NoFloatingGroup;
     profile.SolverStage = StageInitialised;
     return ProfileOk;
 }
@@ -88,6 +149,13 @@ int16_t BuildProfile(ProfileMatrix& profile, int16_t nodeCount, std::span<const 
     }
     profile.SolverStage = StageBuilt;
     return ProfileOk;
+}
+
+int16_t FindFloatingGroups(ProfileMatrix& profile, const FreeNodeTable& free, std::span<const NodePair> elements,
+                           int16_t n) {
+    const int rows = std::clamp(static_cast<int>(n), 0, NodeTableSize);
+    profile.FloatingGroupRow = FirstRowOfAFloatingGroup(free, elements, rows);
+    return profile.FloatingGroupRow;
 }
 
 int16_t AllocateProfile(ProfileMatrix& profile, int16_t n) {
@@ -110,7 +178,6 @@ int16_t AllocateProfile(ProfileMatrix& profile, int16_t n) {
 
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n) {
     if (profile.SolverStage < StageAllocated || !RowsAllocated(profile, n)) return FactorTooEarly;
-    const int floatingRow = FirstRowOfAFloatingGroup(profile, free, n);
     for (int i = 0; i < n; ++i) {
         if (free[Slot(i)] != 1) continue;
         const int firstI = profile.FirstColumn[Slot(i)];
@@ -128,12 +195,39 @@ int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t
             rowI[j] = entry;
             pivot -= entry * entry;
         }
+        if (i == profile.FloatingGroupRow) throw MatrixNotPositiveDefinite(static_cast<int16_t>(i));
         // Each pivot is judged against its own row: a long narrow pipe
-        // beside a short wide one has a small pivot, but one as large as
-        // its row. A pivot that is not a positive number has no root.
-        if (i == floatingRow || !(pivot > 0 && pivot >= PivotTolerance * rowI[i]))
-            throw MatrixNotPositiveDefinite(static_cast<int16_t>(i));
+        // has a small pivot, but one as large as its row. A pivot that is
+        // not a positive number has no root.
+        if (!(pivot > 0 && pivot >= CancellationLimit * rowI[i])) {
+            profile.SolverStage = StageAllocated;
+            return PivotLostDigits;
+        }
         rowI[i] = 1.0 / std::sqrt(pivot);
+    }
+    profile.SolverStage = StageFactorised;
+    return ProfileOk;
+}
+
+// The node matrix is a weighted graph Laplacian of the free nodes plus
+// their conductances to fixed nodes (every element's conductance is
+// positive): its off-diagonal entries are never positive, and each row's
+// diagonal entry is its excess plus the magnitudes of its off-diagonal
+// entries. Eliminating a row keeps both properties, so the pivot can be
+// formed as that sum instead of by subtraction, and the factor is exact to
+// rounding however unequal the conductances are.
+int16_t FactorProfileAccurately(ProfileMatrix& profile, const FreeNodeTable& free,
+                                std::span<const ElementConductance> elements, int16_t n) {
+    if (profile.SolverStage < StageAllocated || !RowsAllocated(profile, n)) return FactorTooEarly;
+    std::array<double, NodeTableSize> excess{};
+    RebuildFreePart(profile, free, elements, n, excess);
+    for (int k = 0; k < n; ++k) {
+        if (!IsFree(free, k)) continue;
+        if (k == profile.FloatingGroupRow) throw MatrixNotPositiveDefinite(static_cast<int16_t>(k));
+        const double pivot = PivotWithoutCancellation(profile, free, k, n, excess[Slot(k)]);
+        if (!(pivot > 0)) throw MatrixNotPositiveDefinite(static_cast<int16_t>(k));
+        EliminateRow(profile, free, k, n, pivot, excess);
+        StoreFactorColumn(profile, free, k, n, pivot);
     }
     profile.SolverStage = StageFactorised;
     return ProfileOk;

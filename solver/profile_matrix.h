@@ -1,9 +1,10 @@
 // The node conductance matrix in profile (skyline) storage: its life cycle
-// InitProfile, BuildProfile, AllocateProfile once per run, FactorProfile
+// InitProfile, BuildProfile, FindFloatingGroups, AllocateProfile once per
+// run, FactorProfile (or, where it loses digits, FactorProfileAccurately)
 // and SolveProfile once per pass. It knows nodes only: which nodes the
 // elements join comes in as node pairs, which heads are known as flags.
 // The operations guard their calling order with SolverStage and return 0
-// or a negative refusal code.
+// or a negative code.
 #pragma once
 
 #include <array>
@@ -18,11 +19,12 @@ inline constexpr int16_t MaxNodes = 45;
 // Fixed length of the per-node tables (free-node flags, profile tables).
 inline constexpr int NodeTableSize = 200;
 
-// A pivot below this share of its row's assembled diagonal entry is what
-// rounding left over from cancelling that entry, a row singular in all but
-// name. Rounding in a row of at most MaxNodes entries stays near 1e-14 of
-// the entry.
-inline constexpr double PivotTolerance = 1e-12;
+// A pivot below this share of its row's assembled diagonal entry has lost
+// at least eight of its sixteen digits to cancellation (a short wide pipe
+// beside a long narrow one): the heads of such a factor would be those of
+// a matrix rounded beyond the printed precision. Above it, the rounding
+// left in the heads stays near 1e-8 of their differences.
+inline constexpr double CancellationLimit = 1e-8;
 
 // Refusal codes (no code -4 exists).
 inline constexpr int16_t ProfileOk = 0;
@@ -31,6 +33,9 @@ inline constexpr int16_t AllocateTooEarly = -2;
 inline constexpr int16_t RowNotBuilt = -3;
 inline constexpr int16_t FactorTooEarly = -5;
 inline constexpr int16_t SolveTooEarly = -6;
+// Not a refusal: FactorProfile met a pivot that lost its digits and left
+// the matrix half factorised, for FactorProfileAccurately to redo.
+inline constexpr int16_t PivotLostDigits = -7;
 
 // Stage values of SolverStage.
 inline constexpr int16_t StageNone = -1;
@@ -48,6 +53,16 @@ struct NodePair {
     int End = 0;
 };
 
+// An element's two nodes and its conductance in the current pass.
+struct ElementConductance {
+    int Start = 0;
+    int End = 0;
+    double Conductance = 0;  // m2/s
+};
+
+// FloatingGroupRow when every free node is joined to a fixed node.
+inline constexpr int16_t NoFloatingGroup = -1;
+
 // Lower triangle of the symmetric node matrix: row i holds the columns
 // FirstColumn[i]..i, rows packed one after another.
 struct ProfileMatrix {
@@ -59,6 +74,9 @@ struct ProfileMatrix {
     int16_t SolverStage = StageNone;
     // Rows covered by the allocated block (the n given to AllocateProfile).
     int16_t AllocatedRows = 0;
+    // The row in which the factorisation meets the first group of free
+    // nodes joined to no fixed node (see FindFloatingGroups).
+    int16_t FloatingGroupRow = NoFloatingGroup;
 };
 
 // Stored entry (i, j), FirstColumn[i] <= j <= i.
@@ -70,12 +88,24 @@ int16_t InitProfile(ProfileMatrix& profile);
 // Each row starts at the smallest start node of the elements ending there.
 // Throws TooManyNodes for more than MaxNodes nodes.
 int16_t BuildProfile(ProfileMatrix& profile, int16_t nodeCount, std::span<const NodePair> elements);
+// Sets FloatingGroupRow from the elements' node pairs, once per run: which
+// elements join which nodes never changes. Returns it.
+int16_t FindFloatingGroups(ProfileMatrix& profile, const FreeNodeTable& free, std::span<const NodePair> elements,
+                           int16_t n);
 // Throws std::bad_alloc when the block cannot be had.
 int16_t AllocateProfile(ProfileMatrix& profile, int16_t n);
-// Throws MatrixNotPositiveDefinite, naming the row, for a singular matrix:
-// a group of free nodes joined to no fixed node (see profile_matrix.cpp),
-// or a pivot that is not positive or fails the tolerance.
+// Cholesky factorisation of the free nodes' part. Throws
+// MatrixNotPositiveDefinite in FloatingGroupRow. Returns PivotLostDigits,
+// with the matrix no longer as assembled, at the first pivot below
+// CancellationLimit of its row's diagonal entry (or not a positive number).
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n);
+// The same factor without cancellation: the free nodes' part rebuilt from
+// the elements' conductances, each pivot formed as a sum of positive terms
+// (see profile_matrix.cpp). Fixed rows and columns must hold their
+// assembled values. Throws MatrixNotPositiveDefinite in FloatingGroupRow
+// and at a pivot that is not a positive number.
+int16_t FactorProfileAccurately(ProfileMatrix& profile, const FreeNodeTable& free,
+                                std::span<const ElementConductance> elements, int16_t n);
 // Heads of the free nodes into head, feeds of the fixed nodes into inflow.
 int16_t SolveProfile(ProfileMatrix& profile, const FreeNodeTable& free, std::span<double> head, std::span<double> inflow,
                      int16_t n);

@@ -28,6 +28,7 @@ NetworkState Network(int nodes, std::vector<std::pair<int, int>> pipes, std::vec
     MarkFreeNodes(state);
     InitProfile(state.Profile);
     BuildProfile(state.Profile, state.NodeCount, ElementNodePairs(state));
+    FindFloatingGroups(state.Profile, state.FreeNodeFlag, ElementNodePairs(state), state.NodeCount);
     AllocateProfile(state.Profile, state.NodeCount);
     return state;
 }
@@ -116,7 +117,7 @@ TEST(ProfileMatrix, NodeLimit) {
 int16_t FailingRow(NetworkState& state) {
     AssembleSystem(state);
     try {
-        FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount);
+        FactorNodeMatrix(state);
     } catch (const MatrixNotPositiveDefinite& error) {
         return error.Row;
     }
@@ -138,32 +139,54 @@ TEST(ProfileMatrix, MatrixErrorNamesTheRow) {
     EXPECT_EQ(FailingRow(empty), 1);
 }
 
-// A chain of three nodes, conductance 1 between nodes 0 and 1 and c
-// between 1 and 2, one end fixed; -1 when the factorisation passes.
-int16_t FailingRowOfChain(double c, int16_t fixedNode) {
-    NetworkState state = Network(3, {{0, 1}, {1, 2}}, {KnownHead{100, fixedNode}});
-    ProfileMatrix& p = state.Profile;
-    ProfileEntry(p, 0, 0) = 1;
-    ProfileEntry(p, 1, 0) = -1;
-    ProfileEntry(p, 1, 1) = 1 + c;
-    ProfileEntry(p, 2, 1) = -c;
-    ProfileEntry(p, 2, 2) = c;
-    try {
-        FactorProfile(p, state.FreeNodeFlag, 3);
-    } catch (const MatrixNotPositiveDefinite& error) {
-        return error.Row;
-    }
-    return -1;
+TEST(ProfileMatrix, FloatingGroupsAreFoundFromTheElements) {
+    // Node 2 floats with node 3 behind a pipe a million times wider than
+    // the one between them: its pivot keeps rounding noise, not zero.
+    NetworkState state = Network(4, {{0, 1}, {1, 2}, {2, 3}}, {KnownHead{100, 0}});
+    state.Pipes[1] = test::MakePipe(2, 3, 100, 100, 0.1, 10);  // no pipe reaches node 2 from 1
+    state.Pipes[2].Diameter = 1e5;
+    EXPECT_EQ(FindFloatingGroups(state.Profile, state.FreeNodeFlag, ElementNodePairs(state), 4), 3);
+    EXPECT_EQ(FailingRow(state), 3);
+    // Joined to the fixed node, the same nodes are computed.
+    NetworkState joined = Network(4, {{0, 1}, {1, 2}, {2, 3}}, {KnownHead{100, 0}});
+    EXPECT_EQ(joined.Profile.FloatingGroupRow, NoFloatingGroup);
+    EXPECT_EQ(FailingRow(joined), -1);
 }
 
-TEST(ProfileMatrix, EachPivotIsJudgedAgainstItsOwnRow) {
-    // Fixed node 0: the small conductance gives a small pivot in a row of
-    // small entries, however far below the other row's it lies.
-    for (double c : {1e-11, 1e-14, 1e-20}) EXPECT_EQ(FailingRowOfChain(c, 0), -1) << c;
-    // Fixed node 2: row 1's pivot is what is left of 1 + c after the 1 is
-    // cancelled; when rounding takes most of c, the row is refused.
-    EXPECT_EQ(FailingRowOfChain(1e-11, 2), -1);
-    EXPECT_EQ(FailingRowOfChain(1e-14, 2), 1);
+// A chain 0-1-2 whose pipes have the conductances `first` and `second`
+// (m2/s, kept as given), one end fixed at 100 m and as much drawn at the
+// other end as the smaller conductance carries at 1 m: the drop is 1 m
+// along the narrow pipe and smaller by their ratio along the wide one.
+struct ChainCase {
+    double first;
+    double second;
+    int fixedNode;
+};
+
+TEST(ProfileMatrix, UnequalConductancesGiveTheNetworksHeads) {
+    const ChainCase cases[] = {{1, 1, 0},     {1, 1e-11, 0}, {1, 1e-14, 0}, {1, 1e-20, 0}, {1e-14, 1, 0},
+                               {1, 1e-11, 2}, {1, 1e-14, 2}, {1, 1e-20, 2}, {1e-14, 1, 2}, {1e-20, 1, 2}};
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second << " fixed " << c.fixedNode);
+        NetworkState state = Network(3, {{0, 1}, {1, 2}}, {KnownHead{100, static_cast<int16_t>(c.fixedNode)}});
+        state.Pipes[0].Conductance = c.first;
+        state.Pipes[1].Conductance = c.second;
+        for (PipeRecord& pipe : state.Pipes) pipe.LinearizedFlow = pipe.Flow;
+        const double drawn = std::min(c.first, c.second);  // m3/s
+        const int farEnd = 2 - c.fixedNode;
+        state.NetInflow[static_cast<std::size_t>(farEnd)] = -drawn;
+        AssembleSystem(state);
+        FactorNodeMatrix(state);
+        ASSERT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 3), 0);
+        const double nearPipe = c.fixedNode == 0 ? c.first : c.second;
+        const double farPipe = c.fixedNode == 0 ? c.second : c.first;
+        const double middle = 100 - drawn / nearPipe;
+        EXPECT_NEAR(state.NodeHead[1], middle, 1e-12);
+        EXPECT_NEAR(state.NodeHead[static_cast<std::size_t>(farEnd)], middle - drawn / farPipe, 1e-12);
+        // The feed is the near pipe's conductance times a difference of
+        // heads of about 100 m, each exact to a few units of 1e-14 m.
+        EXPECT_NEAR(state.NetInflow[static_cast<std::size_t>(c.fixedNode)], drawn, 1e-13 * nearPipe);
+    }
 }
 
 TEST(ProfileMatrix, AllNodesFixedOnlyComputesFeeds) {
