@@ -23,6 +23,43 @@ private:
 
 bool IsFormWidget(const QWidget* widget) { return widget && widget->property("kaploForm").toBool(); }
 
+bool Contains(const QWidget* outer, const QWidget* inner) { return inner == outer || outer->isAncestorOf(inner); }
+
+// A control the user can see and reach with Tab, so it takes keys.
+bool TakesKeys(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisible() &&
+           widget->isEnabled();
+}
+
+// Keys go to the focused control of a window even while that control is
+// hidden: a hidden entry field would take typed and pasted text, a hidden
+// button would answer Space. So the focus leaves a control as it is hidden,
+// for the window itself, where keys do nothing until a control appears.
+void LeaveBeforeHiding(QWidget* control) {
+    QWidget* window = control->window();
+    if (window == control) return;  // not placed in a window
+    if (QWidget* focus = window->focusWidget(); focus && Contains(control, focus))
+        window->setFocus(Qt::OtherFocusReason);
+}
+
+// A control that appears while its window's focus rests on no shown control
+// takes the focus: itself when it takes keys, else the first control inside
+// it that does, in the keyboard order. A window not yet shown leaves this to
+// its first showing.
+void TakeOnAppearing(QWidget* control) {
+    QWidget* window = control->window();
+    if (window == control || !control->isVisible()) return;
+    if (QWidget* focus = window->focusWidget(); focus && focus != window && focus->isVisible()) return;
+    QWidget* candidate = control;
+    do {
+        if (Contains(control, candidate) && TakesKeys(candidate)) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    } while (candidate && candidate != control);
+}
+
 }  // namespace
 
 TControl::TControl(TComponent* Owner, QWidget* widget)
@@ -148,8 +185,10 @@ QRect TControl::CurrentBounds() const { return QRect(left_, top_, width_, height
 
 void TControl::DoSetVisible(bool visible) {
     visible_ = visible;
+    if (widget_ && !visible) LeaveBeforeHiding(widget_);
     if (widget_ && (widget_->parentWidget() || IsFormWidget(widget_))) widget_->setVisible(visible);
     if (parent_ && align_ != alNone) parent_->Realign();
+    if (widget_ && visible) TakeOnAppearing(widget_);
 }
 
 void TControl::ApplyEnabled() {
@@ -184,8 +223,10 @@ void TControl::UpdateToolTip() {
     widget_->setToolTip(show ? QString::fromStdString(hint_) : QString());
 }
 
+// A control hidden in its window is not given the focus: keys would reach
+// it unseen.
 void TControl::SetFocus() {
-    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    if (widget_ && widget_->isVisibleTo(widget_->window())) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::WatchClientResize() {

@@ -26,6 +26,9 @@ public:
     TControl* Parent() const { return parent_; }
     void SetBounds(int left, int top, int width, int height);
 
+    // Hiding a control that holds its window's focus hands the focus to the
+    // window itself; a control that appears while no shown control of its
+    // window has the focus takes it. Keys thus reach only what is shown.
     Property<bool> Visible;
     Property<bool> Enabled;
     Property<int> Left;
@@ -41,7 +44,7 @@ public:
 
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
-    void SetFocus();
+    void SetFocus();  // not while hidden in its window
 
     // Lays out children with an alignment inside the client area.
     void Realign();
