@@ -50,6 +50,10 @@ QString GermanText(QMessageBox::StandardButton button) {
     }
 }
 
+// A box shows its text as written: file names and cell texts may hold "<"
+// and "&", which Qt would otherwise take for markup and hide or bold.
+void ShowAsPlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 void AddButton(QMessageBox& box, QMessageBox::StandardButton button) {
     box.addButton(button)->setText(GermanText(button));
 }
@@ -76,6 +80,7 @@ QStringList NameFilters(const AnsiString& filter) {
 
 int QtInteraction::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
     QMessageBox box(IconOf(flags), Q(caption), Q(text), QMessageBox::NoButton, DialogParent());
+    ShowAsPlainText(box);
     const auto buttons = ButtonsOf(flags);
     for (auto button : buttons) AddButton(box, button);
     const std::size_t defaultIndex = static_cast<std::size_t>((flags & 0xF00) >> 8);
@@ -88,6 +93,7 @@ int QtInteraction::MessageBox(const AnsiString& text, const AnsiString& caption,
 
 void QtInteraction::ShowException(const AnsiString& message) {
     QMessageBox box(QMessageBox::Critical, Q(Application->Title), Q(message), QMessageBox::NoButton, DialogParent());
+    ShowAsPlainText(box);
     AddButton(box, QMessageBox::Ok);
     box.exec();
 }

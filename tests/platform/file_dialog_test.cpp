@@ -188,6 +188,32 @@ TEST_F(FileDialogTest, SaveDialogAsksBeforeReplacingAndAddsTheExtension) {
     EXPECT_EQ(QDir::currentPath().toStdString(), QDir(workDir.path()).absolutePath().toStdString());
 }
 
+// A name is shown as it is typed: "<a>" is no markup to the question, nor
+// "<b>" to the exception box, which would hide it or set the rest in bold.
+TEST_F(FileDialogTest, QuestionsAndErrorsShowNamesAsWritten) {
+    TSaveDialog dialog(nullptr);
+    dialog.InitialDir = otherDir.path().toStdString();
+    Touch(otherDir.filePath("Variante <a>.aus"));
+    QStringList shown;
+    const auto look = [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        shown << label->text();
+    };
+
+    AnswerNextDialog("Variante <a>.aus");
+    AnswerNextBox(look, Qt::Key_J);
+    ASSERT_TRUE(dialog.Execute());
+    AnswerNextBox(look, Qt::Key_Return);
+    const EFCreateError error("Variante <b>.ein & mehr");
+    Application->ShowException(&error);
+
+    EXPECT_EQ(shown.join(" / ").toStdString(),
+              "Die Datei \"Variante <a>.aus\" ist bereits vorhanden.\nSoll sie ersetzt werden? / "
+              "Datei Variante <b>.ein & mehr kann nicht erstellt werden");
+}
+
 // On a host whose language is not German, the dialog reads as on a German
 // desktop: its words, a mnemonic underlined rather than an "&" shown, the
 // sizes and dates of the file list, and columns wide enough for them.
