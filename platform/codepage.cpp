@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,28 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+// What a replaced file was: its permission bits, owner and group.
+std::optional<struct stat> AttributesOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return info;
+}
+
+// Replacing a file replaces its contents only: the new file, still under its
+// temporary name, gets the old one's owner and group where the process may
+// set them, and then its permission bits (a change of owner clears the
+// set-id bits, so those come last). A set-id bit whose owner or group could
+// not be kept is dropped, so that no one gains another's rights.
+void KeepAttributes(int descriptor, const struct stat& old) {
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        mode &= ~static_cast<mode_t>(S_ISUID);
+        // An ordinary user may still keep a group that is one of the user's own.
+        if (::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~static_cast<mode_t>(S_ISGID);
+    }
+    ::fchmod(descriptor, mode);
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -118,6 +143,7 @@ void WriteTextLines(const std::string& fileName, const std::vector<std::string>&
     // A file that exists but may not be written is refused rather than
     // replaced behind its protection.
     if (fileName.empty() || info.isDir() || (info.exists() && !info.isWritable())) throw EFCreateError(fileName);
+    const std::optional<struct stat> replaced = AttributesOf(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
     std::string content;
@@ -126,6 +152,9 @@ void WriteTextLines(const std::string& fileName, const std::vector<std::string>&
         content += "\r\n";
     }
     if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
-        !file.commit())
+        !file.flush())
         throw EFCreateError(fileName);
+    // A new file gets the usual mode, which the process's umask decides.
+    if (replaced) KeepAttributes(file.handle(), *replaced);
+    if (!file.commit()) throw EFCreateError(fileName);
 }

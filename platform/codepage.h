@@ -22,5 +22,7 @@ std::vector<std::string> ReadTextLines(const std::string& fileName);
 // Writes the lines, each ended by CR LF, encoded in the code page. Throws
 // EFCreateError "Datei %s kann nicht erstellt werden" when the file cannot be
 // created. The file is written to a temporary name beside it and then
-// renamed, so a failed write leaves an existing file untouched.
+// renamed, so a failed write leaves an existing file untouched; a replaced
+// file keeps its permission bits, and its owner and group where the process
+// may set them.
 void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +82,44 @@ TEST(CodePage, FileErrorsNameTheFileAndLeaveTheOldFile) {
     EXPECT_THROW(WriteTextLines(kept.toStdString(), {"neu"}), EFCreateError);
     EXPECT_EQ(ReadBytes(kept), "alt\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.aus"});  // no temporary left behind
+}
+
+// Replacing a file replaces its contents: its permission bits stay, and as
+// root its owner and group too; a new file gets the mode the umask leaves.
+// An ordinary user keeps the refusal of a write-protected file above.
+TEST(CodePage, AReplacedFileKeepsItsModeAndOwner) {
+    const bool root = geteuid() == 0;
+    // Someone else's file, as a colleague's project would be.
+    constexpr uid_t kOtherUser = 4321;
+    constexpr gid_t kOtherGroup = 4322;
+    QTemporaryDir dir;
+    for (const mode_t mode : {0444, 0640, 0604, 0755}) {
+        if (!root && !(mode & S_IWUSR)) continue;
+        const QString path = dir.filePath(QStringLiteral("netz-%1.ein").arg(mode, 0, 8));
+        WriteBytes(path, "alt\r\n");
+        const std::string name = path.toStdString();
+        ASSERT_EQ(::chmod(name.c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(name.c_str(), kOtherUser, kOtherGroup), 0);
+        }
+
+        WriteTextLines(name, {"neu"});
+
+        EXPECT_EQ(ReadBytes(path), "neu\r\n");
+        struct stat after {};
+        ASSERT_EQ(::stat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(after.st_uid, root ? kOtherUser : geteuid());
+        EXPECT_EQ(after.st_gid, root ? kOtherGroup : getegid());
+    }
+
+    const mode_t previousMask = ::umask(027);
+    const std::string created = dir.filePath("neu.aus").toStdString();
+    WriteTextLines(created, {"neu"});
+    ::umask(previousMask);
+    struct stat info {};
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 }  // namespace
