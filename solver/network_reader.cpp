@@ -28,13 +28,19 @@ const char* const PipeSection = "Rohrkennwerteeingabe";
 const char* const PumpSection = "Pumpenkennwerteeingabe";
 const char* const NodeSection = "Knoteneingabe";
 
-// Per word of a record, the name of a place that only a number can fill;
-// nullptr where a no-value word stands for 0.
+// Per word of a record, the name of a place that only a number can fill
+// (a count, a node), checked as the word is read; nullptr elsewhere. The
+// measured values (a pipe's length, diameter and ks, a pump's first n
+// support points) are checked once the record's nodes and count are known
+// to be right; the record's own number, shown in the echo only, takes a
+// no-value word as 0.
 constexpr const char* StartNodeField = "Knotenanfangsnr.";
 constexpr const char* EndNodeField = "Knotenendnr.";
 constexpr std::array<const char*, PipeWordCount> PipeNumberPlaces = {nullptr, StartNodeField, EndNodeField};
 constexpr std::array<const char*, PumpWordCount> PumpNumberPlaces = {nullptr, StartNodeField, EndNodeField,
                                                                      "Anzahl der Stuetzwerte"};
+constexpr std::size_t FirstSupportHeadWord = 4;
+constexpr std::size_t FirstSupportFlowWord = FirstSupportHeadWord + SupportPointCount;
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -119,7 +125,8 @@ std::optional<double> NumberValue(std::string_view word) {
 bool IsWhole(double value) { return value == std::floor(value); }
 
 // A no-value word where the file needs a number that cannot be "not
-// given" (a count, a node): taken as 0 it would make up a node or a count.
+// given" (a count, a node, a measured value): taken as 0 it would make up a
+// node, a count or a figure the user did not write.
 std::string MissingNumber(const char* field, const std::string& place, std::string_view word) {
     return Format("Eingabefehler: %s %s fehlt, dort steht %s!", field, place.c_str(), QuotedWord(word).c_str());
 }
@@ -148,24 +155,29 @@ RecordWord NextRecordWord(WordReader& words, int line, const char* section) {
     return RecordWord{word, value};
 }
 
+void CheckGiven(const RecordWord& word, int line, const char* section, const char* field) {
+    if (IsNoValueWord(word.Text))
+        throw InputError(MissingNumber(field, Format("in der %d-ten Zeile der %s", line, section), word.Text));
+}
+
 // A word of a record where only a number has a meaning.
 double NextNumber(WordReader& words, int line, const char* section, const char* field) {
     const RecordWord word = NextRecordWord(words, line, section);
-    if (IsNoValueWord(word.Text))
-        throw InputError(MissingNumber(field, Format("in der %d-ten Zeile der %s", line, section), word.Text));
+    CheckGiven(word, line, section, field);
     return word.Value;
 }
 
 // The words of a record in order, each as its place in numberPlaces
 // demands.
 template <std::size_t N>
-std::array<double, N> ReadRecordWords(WordReader& words, int line, const char* section,
-                                      const std::array<const char*, N>& numberPlaces) {
-    std::array<double, N> value{};
-    for (std::size_t w = 0; w < N; ++w)
-        value[w] = numberPlaces[w] != nullptr ? NextNumber(words, line, section, numberPlaces[w])
-                                              : NextRecordWord(words, line, section).Value;
-    return value;
+std::array<RecordWord, N> ReadRecordWords(WordReader& words, int line, const char* section,
+                                          const std::array<const char*, N>& numberPlaces) {
+    std::array<RecordWord, N> word{};
+    for (std::size_t w = 0; w < N; ++w) {
+        word[w] = NextRecordWord(words, line, section);
+        if (numberPlaces[w] != nullptr) CheckGiven(word[w], line, section, numberPlaces[w]);
+    }
+    return word;
 }
 
 // A count of the header: a number word like any other, whose value is whole.
@@ -190,31 +202,34 @@ void CheckNodeIndices(double startNode, double endNode, int nodeCount, int line,
 }
 
 // The node-order stop compares the indices as read, before truncation.
+// Its two texts differ in "muss" and "mu\xDF" as they always have.
 void CheckNodeOrder(double startNode, double endNode, int line, bool isPump) {
     if (startNode < endNode) return;
+    const auto record = static_cast<int16_t>(line);  // at most the 16-bit count of its records
     if (isPump)
-        throw NodeOrderStop(Format("Knotenanfangsnr. muss kleiner Knotenendnr sein!"
-                                   "Abbruch in der %hd-ten Zeile der Pumpenkennwerteeingabe",
-                                   static_cast<int16_t>(line)));
-    throw NodeOrderStop(Format("Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!"
-                               "Abbruch in der %hd-ten Zeile der Rohrkennwerteeingabe",
-                               static_cast<int16_t>(line)));
+        throw NodeOrderStop("Knotenanfangsnr. muss kleiner Knotenendnr sein!",
+                            Format("Abbruch in der %hd-ten Zeile der Pumpenkennwerteeingabe", record));
+    throw NodeOrderStop("Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!",
+                        Format("Abbruch in der %hd-ten Zeile der Rohrkennwerteeingabe", record));
 }
 
 void ReadPipe(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    const auto value = ReadRecordWords(words, line, PipeSection, PipeNumberPlaces);
+    const auto word = ReadRecordWords(words, line, PipeSection, PipeNumberPlaces);
     PipeRecord& pipe = state.Pipes[static_cast<std::size_t>(index)];
-    pipe.Number = value[0];
-    pipe.StartNode = value[1];
-    pipe.EndNode = value[2];
-    pipe.Length = value[3];
-    pipe.Diameter = value[4];
-    pipe.Roughness = value[5];
+    pipe.Number = word[0].Value;
+    pipe.StartNode = word[1].Value;
+    pipe.EndNode = word[2].Value;
+    pipe.Length = word[3].Value;
+    pipe.Diameter = word[4].Value;
+    pipe.Roughness = word[5].Value;
     pipe.Flow = 0.1 * pipe.Diameter;  // start value: a tenth of the mm figure, in l/s
     CheckNodeOrder(pipe.StartNode, pipe.EndNode, line, false);
 
     CheckNodeIndices(pipe.StartNode, pipe.EndNode, state.NodeCount, line, PipeSection);
+    CheckGiven(word[3], line, PipeSection, "Laenge");
+    CheckGiven(word[4], line, PipeSection, "Durchmesser");
+    CheckGiven(word[5], line, PipeSection, "kswert");
     if (!(pipe.Length > 0))
         throw InputError(Format("Eingabefehler: Laenge in der %d-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!", line));
     if (!(pipe.Diameter > 0))
@@ -229,16 +244,31 @@ void ReadPipe(NetworkState& state, WordReader& words, int index) {
                                 line));
 }
 
-// The pump element needs support flows it can place a working flow between
-// (rising, so no segment has zero width) and a curve that falls overall, so
-// that a slope can always be found for it.
-void CheckPumpCurve(const PumpRecord& pump, int line) {
-    const double count = pump.SupportCount;
+// The count of support points in use, checked before it becomes an
+// integer: a count like 1e10 has no int that could hold it.
+int CheckedSupportCount(double count, int line) {
     if (!(count >= MinSupportPoints && count <= SupportPointCount && count == std::floor(count)))
         throw InputError(Format("Eingabefehler: Anzahl der Stuetzwerte in der %d-ten Zeile der Pumpenkennwerteeingabe "
                                 "muss eine ganze Zahl von 2 bis 8 sein!",
                                 line));
-    const int n = static_cast<int>(count);
+    return static_cast<int>(count);
+}
+
+// The first n heads and flows are the measured curve; the places behind
+// them are placeholders, where a no-value word stands for 0.
+void CheckSupportPointsGiven(const std::array<RecordWord, PumpWordCount>& word, int n, int line) {
+    for (int k = 0; k < n; ++k)
+        CheckGiven(word[FirstSupportHeadWord + static_cast<std::size_t>(k)], line, PumpSection,
+                   Format("Stuetzwert h%d", k + 1).c_str());
+    for (int k = 0; k < n; ++k)
+        CheckGiven(word[FirstSupportFlowWord + static_cast<std::size_t>(k)], line, PumpSection,
+                   Format("Stuetzwert Q%d", k + 1).c_str());
+}
+
+// The pump element needs support flows it can place a working flow between
+// (rising, so no segment has zero width) and a curve that falls overall, so
+// that a slope can always be found for it.
+void CheckPumpCurve(const PumpRecord& pump, int n, int line) {
     bool rising = pump.SupportFlow[0] >= 0;
     for (int k = 1; k < n; ++k) rising = rising && pump.SupportFlow[k] > pump.SupportFlow[k - 1];
     if (!rising)
@@ -253,21 +283,25 @@ void CheckPumpCurve(const PumpRecord& pump, int line) {
 
 void ReadPump(NetworkState& state, WordReader& words, int index) {
     const int line = index + 1;
-    const auto value = ReadRecordWords(words, line, PumpSection, PumpNumberPlaces);
+    const auto word = ReadRecordWords(words, line, PumpSection, PumpNumberPlaces);
     PumpRecord& pump = state.Pumps[static_cast<std::size_t>(index)];
-    pump.Number = value[0];
-    pump.StartNode = value[1];
-    pump.EndNode = value[2];
-    pump.SupportCount = value[3];
-    for (int k = 0; k < SupportPointCount; ++k) {
-        pump.SupportHead[k] = value[static_cast<std::size_t>(4 + k)];
-        pump.SupportFlow[k] = value[static_cast<std::size_t>(4 + SupportPointCount + k)];
+    pump.Number = word[0].Value;
+    pump.StartNode = word[1].Value;
+    pump.EndNode = word[2].Value;
+    pump.SupportCount = word[3].Value;
+    for (std::size_t k = 0; k < SupportPointCount; ++k) {
+        pump.SupportHead[k] = word[FirstSupportHeadWord + k].Value;
+        pump.SupportFlow[k] = word[FirstSupportFlowWord + k].Value;
     }
-    pump.Flow = PumpStartFlow(pump);
     CheckNodeOrder(pump.StartNode, pump.EndNode, line, true);
 
     CheckNodeIndices(pump.StartNode, pump.EndNode, state.NodeCount, line, PumpSection);
-    CheckPumpCurve(pump, line);
+    const int n = CheckedSupportCount(pump.SupportCount, line);
+    CheckSupportPointsGiven(word, n, line);
+    CheckPumpCurve(pump, n, line);
+    // The start flow takes the count as an integer: only now is it known to
+    // be one.
+    pump.Flow = PumpStartFlow(pump);
 }
 
 void ReadNode(NetworkState& state, WordReader& words, int index) {

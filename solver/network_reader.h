@@ -39,11 +39,15 @@ std::string ReadNetworkFile(const char* path);
 // not below its end node and InputError for anything the calculation could
 // not work on: a text without a first word or one that is not 1, a record
 // word that is neither a finite decimal number nor "---" / "(null)", a
-// no-value word where only a number has a meaning (a count, a node), text
-// behind the last node record, a roughness not below its pipe's diameter,
-// ... A place that needs a whole number takes any number word of a whole
-// value ("3", "3.0", "3e0"). A UTF-8 byte-order mark at the start and
-// Ctrl-Z bytes at the end are skipped.
+// no-value word where only a number has a meaning (a count, a node, a
+// pipe's length, diameter and ks, a pump's first n support heads and
+// flows), text behind the last node record, a roughness not below its
+// pipe's diameter, ... A no-value word keeps its meaning in a node's known
+// head (none: computed), inflow, withdrawal and geodetic height (0), and in
+// a pump's support places behind the first n (0). A place that needs a
+// whole number takes any number word of a whole value ("3", "3.0", "3e0"),
+// and is range-checked before it becomes an integer. A UTF-8 byte-order
+// mark at the start and Ctrl-Z bytes at the end are skipped.
 NetworkState ParseNetwork(std::string_view text);
 
 }  // namespace tovikal

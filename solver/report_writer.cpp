@@ -1,5 +1,7 @@
 #include "report_writer.h"
 
+#include <cstdio>
+
 #include "solver_stops.h"
 #include "text_output.h"
 
@@ -83,8 +85,12 @@ double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump) {
 
 bool PumpOutsideWorkingRange(const PumpRecord& pump) {
     // The reader allows 2..8 support points, so `last` is a real one.
-    const int last = static_cast<int>(pump.SupportCount) - 1;
-    return pump.NewFlow < pump.SupportFlow[0] || pump.NewFlow > pump.SupportFlow[Slot(last)];
+    const int last = UsedSupportPoints(pump) - 1;
+    // A flow that the report shows at the first or last support flow, as
+    // rounding leaves a pump at its shut-off flow or at the end of its curve,
+    // lies in the range.
+    return pump.NewFlow < pump.SupportFlow[0] - ReportedFlowRounding ||
+           pump.NewFlow > pump.SupportFlow[Slot(last)] + ReportedFlowRounding;
 }
 
 void PrepareResultInflows(NetworkState& state) {
@@ -111,7 +117,8 @@ std::string FormatResults(const NetworkState& state) {
 }
 
 void WriteResults(const NetworkState& state, const char* reportPath, std::string_view followingLines) {
-    AppendTextFile(reportPath, FormatResults(state) + std::string(followingLines));
+    const FileWrite result = AppendTextFile(reportPath, FormatResults(state) + std::string(followingLines));
+    if (result != FileWrite::Done) throw OutputFileError(OutputFailure(reportPath, result), true);
 }
 
 std::string FormatSectionFile(const NetworkState& state) {
@@ -121,8 +128,9 @@ std::string FormatSectionFile(const NetworkState& state) {
 }
 
 int WriteSectionFile(const NetworkState& state, const char* sectionPath) {
-    if (!WriteTextFile(sectionPath, FormatSectionFile(state)))
-        throw OutputFileError(Format("***  Abbruch: Datei %s kann nicht erstellt werden", sectionPath));
+    const FileWrite result = WriteTextFile(sectionPath, FormatSectionFile(state));
+    if (result == FileWrite::NotWritten) std::remove(sectionPath);
+    if (result != FileWrite::Done) throw OutputFileError(OutputFailure(sectionPath, result), true);
     return 0;
 }
 

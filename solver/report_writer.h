@@ -22,7 +22,8 @@ PipeFigures PipeResultFigures(const NetworkState& state, const PipeRecord& pipe)
 // pump lifts.
 double PumpHeadDifference(const NetworkState& state, const PumpRecord& pump);
 
-// True when the pump's flow (NewFlow) lies outside its support flows. Its
+// True when the pump's flow (NewFlow) lies outside its support flows by
+// more than the report's rounding of a flow (ReportedFlowRounding). Its
 // head needs no test of its own: inside them the operating point lies on
 // the curve, which between two support points may swing a little above the
 // first support head or below the last.
@@ -37,12 +38,14 @@ void PrepareResultInflows(NetworkState& state);
 std::string FormatResults(const NetworkState& state);
 
 // Appends the result tables and the lines that follow them to the report;
-// an unopenable report is left as it is.
+// throws OutputFileError when they cannot all be written.
 void WriteResults(const NetworkState& state, const char* reportPath, std::string_view followingLines);
 
 std::string FormatSectionFile(const NetworkState& state);
 
-// Writes the head list anew; throws OutputFileError when it cannot.
+// Writes the head list anew; throws OutputFileError when it cannot. A head
+// list that failed part-way is removed, so that no cut list is taken for
+// the heads of this run.
 int WriteSectionFile(const NetworkState& state, const char* sectionPath);
 
 }  // namespace tovikal

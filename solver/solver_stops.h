@@ -15,9 +15,14 @@ struct InputError : std::runtime_error {
 };
 
 // An element whose start node is not below its end node: the two stop
-// texts become the whole report and go to the console, exit status 1.
+// texts become the whole report, one directly behind the other as the
+// report always held them (what()), and go to the console as two lines,
+// exit status 1.
 struct NodeOrderStop : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    NodeOrderStop(const std::string& rule, const std::string& place)
+        : std::runtime_error(rule + place), Rule(rule), Place(place) {}
+    std::string Rule;   // "Knotenanfangsnr. ... sein!"
+    std::string Place;  // "Abbruch in der ... Zeile der ..."
 };
 
 // More than MaxNodes nodes; the message follows the input echo.
@@ -33,9 +38,13 @@ struct MatrixNotPositiveDefinite : std::runtime_error {
     int16_t Row;
 };
 
-// An output file could not be created: console message, exit status 1.
+// An output file could not be created or written: console message, exit
+// status 1. The message is also appended to the report when the report is
+// this run's (it may be unable to take it).
 struct OutputFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    OutputFileError(const std::string& message, bool reportIsThisRuns)
+        : std::runtime_error(message), ReportIsThisRuns(reportIsThisRuns) {}
+    bool ReportIsThisRuns;
 };
 
 }  // namespace tovikal

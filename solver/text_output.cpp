@@ -65,20 +65,31 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteWithFlags(const char* path, int flags, bool truncate, std::string_view text) {
+FileWrite WriteWithFlags(const char* path, int flags, bool truncate, std::string_view text) {
     const int fd = OpenRegularFileForWriting(path, flags);
-    if (fd < 0) return false;
+    if (fd < 0) return FileWrite::NotCreated;
     // Emptied only once it is known to be a regular file.
-    const bool emptied = !truncate || ftruncate(fd, 0) == 0;
-    const bool written = emptied && WriteAll(fd, ToCrLf(text));
+    if (truncate && ftruncate(fd, 0) != 0) {
+        close(fd);
+        return FileWrite::NotCreated;
+    }
+    // The bytes go straight to the file, with no buffer of our own left to
+    // flush: a full disk or a file-size limit shows in a write, or at the
+    // latest in the close.
+    const bool written = WriteAll(fd, ToCrLf(text));
     const bool closed = close(fd) == 0;
-    return written && closed;
+    return written && closed ? FileWrite::Done : FileWrite::NotWritten;
 }
 
 }  // namespace
 
-bool WriteTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, 0, true, text); }
+FileWrite WriteTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, 0, true, text); }
 
-bool AppendTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, O_APPEND, false, text); }
+FileWrite AppendTextFile(const char* path, std::string_view text) { return WriteWithFlags(path, O_APPEND, false, text); }
+
+std::string OutputFailure(const char* path, FileWrite failure) {
+    return Format("***  Abbruch: Datei %s kann nicht %s werden", path,
+                  failure == FileWrite::NotCreated ? "erstellt" : "geschrieben");
+}
 
 }  // namespace tovikal

@@ -56,10 +56,14 @@ std::string WithWord(const std::string& network, int index, const std::string& w
 constexpr int NodeCountWord = 2;
 constexpr int FirstPipeStartWord = 6;
 constexpr int FirstPipeLengthWord = 8;
+constexpr int FirstPipeDiameterWord = 9;
 constexpr int SecondPipeEndWord = 13;
+constexpr int SecondPipeRoughnessWord = 16;
 constexpr int PumpStartWord = 18;
 constexpr int PumpEndWord = 19;
 constexpr int SupportCountWord = 20;
+constexpr int SecondSupportHeadWord = 22;
+constexpr int ThirdSupportFlowWord = 31;
 constexpr int LastNodeNumberWord = 52;
 
 struct WordCase {
@@ -84,6 +88,18 @@ TEST_F(InputStops, NoValueWordWhereOnlyANumberHasAMeaning) {
          "\"---\"!"},
         {LastNodeNumberWord, "(null)",
          "Eingabefehler: Knotennummer in der 4-ten Zeile der Knoteneingabe fehlt, dort steht \"(null)\"!"},
+        // measured values: taken as 0 they would give a figure the user
+        // did not write (a smooth pipe, a pump curve through 0 m)
+        {FirstPipeLengthWord, "(null)",
+         "Eingabefehler: Laenge in der 1-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"(null)\"!"},
+        {FirstPipeDiameterWord, "---",
+         "Eingabefehler: Durchmesser in der 1-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"---\"!"},
+        {SecondPipeRoughnessWord, "---",
+         "Eingabefehler: kswert in der 2-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"---\"!"},
+        {SecondSupportHeadWord, "---",
+         "Eingabefehler: Stuetzwert h2 in der 1-ten Zeile der Pumpenkennwerteeingabe fehlt, dort steht \"---\"!"},
+        {ThirdSupportFlowWord, "(null)",
+         "Eingabefehler: Stuetzwert Q3 in der 1-ten Zeile der Pumpenkennwerteeingabe fehlt, dort steht \"(null)\"!"},
     };
     for (const WordCase& c : cases) {
         SCOPED_TRACE(c.message);
@@ -147,6 +163,10 @@ TEST_F(InputStops, WholeNumberWordsAreReadAlikeEverywhere) {
     }
     ExpectInputError(WithWord(Example, LastNodeNumberWord, "3.5"),
                      "Eingabefehler: Knotennummer der 4-ten Zeile der Knoteneingabe muss 3 sein!");
+    // whole, but beyond every integer: refused before any conversion
+    ExpectInputError(WithWord(Example, SupportCountWord, "1e10"),
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!");
 }
 
 // Tank at 100 mNN at node 0, a short wide pipe to node 1, a long narrow one

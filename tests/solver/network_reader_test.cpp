@@ -205,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Eingabefehler: Anzahl der Straenge im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
         BadInputCase{"CountBeyond16Bits", "1 1 40000 0 1",
                      "Eingabefehler: Anzahl der Knoten im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"CountBeyondEveryInteger", "1 1e10 2 0 1",
+                     "Eingabefehler: Anzahl der Straenge im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"CountFarBelowZero", "1 1 -1e10 0 1",
+                     "Eingabefehler: Anzahl der Knoten im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
+        BadInputCase{"CountNearTheLargestDouble", "1 1 2 0 1e300",
+                     "Eingabefehler: Anzahl der bekannten Druckhoehen im Dateikopf muss eine ganze Zahl von 0 bis 32767 "
+                     "sein!"},
         BadInputCase{"CountNotWhole", "1 1 2 0.5 1",
                      "Eingabefehler: Anzahl der Pumpen im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!"},
         BadInputCase{"HeaderCut", "1 1 2 0", "Eingabefehler: Datei endet im Dateikopf!"},
@@ -216,6 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
         BadInputCase{"NodeIndexNegative", "1 1 2 0 1  1 -1 1 100 100 0.1" NODES2,
                      "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"NodeIndexBeyondEveryInteger", "1 1 2 0 1  1 0 1e10 100 100 0.1" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"NodeIndexFarBelowZero", "1 1 2 0 1  1 -1e10 1 100 100 0.1" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
+        BadInputCase{"PumpNodeNearTheLargestDouble", "1 0 2 1 1  1 0 1e300 2  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Knotennummer in der 1-ten Zeile der Pumpenkennwerteeingabe ist keine ganze Zahl von 0 bis "
+                     "1!"},
+        BadInputCase{"NodeNumberBeyondEveryInteger", "1 1 2 0 1" PIPE01 "  1e10 100 --- --- ---  1 --- --- 5 ---",
+                     "Eingabefehler: Knotennummer der 1-ten Zeile der Knoteneingabe muss 0 sein!"},
         BadInputCase{"NodeIndexNotWhole", "1 1 2 0 1  1 0.5 1 100 100 0.1" NODES2,
                      "Eingabefehler: Knotennummer in der 1-ten Zeile der Rohrkennwerteeingabe ist keine ganze Zahl von 0 bis 1!"},
         BadInputCase{"NodeNumberNotItsPosition", "1 1 2 0 1" PIPE01 "  0 100 --- --- ---  2 --- --- 5 ---",
@@ -229,7 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"ZeroLength", "1 1 2 0 1  1 0 1 0 100 0.1" NODES2,
                      "Eingabefehler: Laenge in der 1-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!"},
         BadInputCase{"NoDiameter", "1 1 2 0 1  1 0 1 100 --- 0.1" NODES2,
-                     "Eingabefehler: Durchmesser in der 1-ten Zeile der Rohrkennwerteeingabe muss groesser 0 sein!"},
+                     "Eingabefehler: Durchmesser in der 1-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"---\"!"},
+        BadInputCase{"NoLength", "1 1 2 0 1  1 0 1 (null) 100 0.1" NODES2,
+                     "Eingabefehler: Laenge in der 1-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"(null)\"!"},
+        // taken as 0 it would be a smooth pipe
+        BadInputCase{"NoRoughness", "1 2 2 0 1" PIPE01 "  2 0 1 100 100 ---" NODES2,
+                     "Eingabefehler: kswert in der 2-ten Zeile der Rohrkennwerteeingabe fehlt, dort steht \"---\"!"},
+        // the first n heads and flows are the curve; the places behind them
+        // may stay empty
+        BadInputCase{"NoSecondHeadOfAThreePointPump",
+                     "1 0 2 1 1  1 0 1 3  40 --- 20 --- --- --- --- ---  0 10 20 --- --- --- --- ---" NODES2,
+                     "Eingabefehler: Stuetzwert h2 in der 1-ten Zeile der Pumpenkennwerteeingabe fehlt, dort steht "
+                     "\"---\"!"},
+        BadInputCase{"NoLastFlowOfATwoPointPump",
+                     "1 0 2 1 1  1 0 1 2  40 30 --- --- --- --- --- ---  0 (null) --- --- --- --- --- ---" NODES2,
+                     "Eingabefehler: Stuetzwert Q2 in der 1-ten Zeile der Pumpenkennwerteeingabe fehlt, dort steht "
+                     "\"(null)\"!"},
         BadInputCase{"NegativeRoughness", "1 1 2 0 1  1 0 1 100 100 -0.1" NODES2,
                      "Eingabefehler: kswert in der 1-ten Zeile der Rohrkennwerteeingabe darf nicht negativ sein!"},
         BadInputCase{"RoughnessAsLargeAsTheDiameter", "1 1 2 0 1  1 0 1 100 100 100" NODES2,
@@ -255,6 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
                      "Zahl von 2 bis 8 sein!"},
         BadInputCase{"NineSupportPoints", "1 0 2 1 1  1 0 1 9  40 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        // the start flow is taken from the count once it is known to be one
+        BadInputCase{"SupportCountBeyondEveryInteger", "1 0 2 1 1  1 0 1 1e10  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        BadInputCase{"SupportCountFarBelowZero", "1 0 2 1 1  1 0 1 -1e10  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
+                     "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
+                     "Zahl von 2 bis 8 sein!"},
+        BadInputCase{"SupportCountNearTheLargestDouble",
+                     "1 0 2 1 1  1 0 1 1e300  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,
                      "Eingabefehler: Anzahl der Stuetzwerte in der 1-ten Zeile der Pumpenkennwerteeingabe muss eine ganze "
                      "Zahl von 2 bis 8 sein!"},
         BadInputCase{"FractionalSupportCount", "1 0 2 1 1  1 0 1 2.5  40 30 0 0 0 0 0 0  0 10 0 0 0 0 0 0" NODES2,

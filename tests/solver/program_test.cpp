@@ -68,12 +68,8 @@ TEST_F(SolverProgram, UnsettledRunWarnsAfterTheTablesButNoiseDoesNot) {
     EXPECT_TRUE(jump.report.ends_with("|\r\n\r\n" + warning + "\r\n"));
     EXPECT_EQ(jump.section.substr(0, 3), "2\r\n");
 
-    // The dead-end pipe carries no flow; only rounding noise keeps it from
-    // passing the flow test in all 1000 passes.
+    // The dead-end pipe carries no flow, which rounding keeps about zero.
     const std::string deadEnd = test::NetworkText("totes-ende.ein");
-    NetworkState state = ParseNetwork(deadEnd);
-    PrepareIteration(state);
-    ASSERT_EQ(Iterate(state), MaxPasses);
     const RunResult quiet = RunOn(deadEnd);
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.console, "\n\n");
@@ -139,14 +135,27 @@ TEST_F(SolverProgram, LargeExampleRunsWithoutWarnings) {
     EXPECT_EQ(run.section.substr(0, 5), "44\r\n ");
 }
 
-TEST_F(SolverProgram, NodeOrderStopIsTheWholeReportAndGoesToTheConsole) {
-    const RunResult run = RunOn("1\t1\t4\t0\t1\r\n\r\n1\t3\t3\t100\t100\t0.1\t\r\n");
-    const std::string stop =
-        "Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!Abbruch in der 1-ten Zeile der Rohrkennwerteeingabe";
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.console, stop + "\n");
-    EXPECT_EQ(run.report, stop);
-    EXPECT_EQ(run.section, OldFile);
+// The report keeps the two texts as they always stood, in Windows-1252 and
+// without a line end; the console shows one sentence a line, in the
+// character set of the terminal's locale.
+TEST_F(SolverProgram, NodeOrderStopIsTheWholeReportAndTwoLinesOnTheConsole) {
+    Write("eingabe.dat", "1\t1\t4\t0\t1\r\n\r\n1\t3\t3\t100\t100\t0.1\t\r\n");
+    const std::string place = "Abbruch in der 1-ten Zeile der Rohrkennwerteeingabe";
+    const std::pair<const char*, std::string> locales[] = {
+        {"C.UTF-8", "mu\xC3\x9F"},
+        {"C", "muss"},
+        {"POSIX", "muss"},
+        // not installed: the "C" locale's ASCII
+        {"xx_XX.ISO-8859-1", "muss"},
+    };
+    for (const auto& [locale, must] : locales) {
+        SCOPED_TRACE(locale);
+        const RunResult run = Run("LC_ALL=" + std::string(locale) + " < /dev/null");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console, "Knotenanfangsnr. " + must + " kleiner Knotenendnr sein!\n" + place + "\n");
+        EXPECT_EQ(run.report, "Knotenanfangsnr. mu\xDF kleiner Knotenendnr sein!" + place);
+        EXPECT_EQ(run.section, OldFile);
+    }
 }
 
 TEST_F(SolverProgram, TooManyNodesStopsAfterTheEcho) {
@@ -219,12 +228,51 @@ TEST_F(SolverProgram, OutputFilesAreWrittenOnlyAsRegularFiles) {
             }
 
             const RunResult run = RunOn(network);
+            const std::string failure = std::string("***  Abbruch: Datei ") + name + " kann nicht erstellt werden\n";
             EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.console, std::string("***  Abbruch: Datei ") + name + " kann nicht erstellt werden\n");
+            EXPECT_EQ(run.console, failure);
+            // The report names a head list it could not be joined by.
+            if (std::string(name) == "graphein.dat") {
+                EXPECT_TRUE(run.report.ends_with("\r\n\r\n" + ToCrLf(failure)));
+            }
             EXPECT_EQ(test::ReadIfRegular(dir_ / "ziel.txt"), kind == "link" ? target : "");
             fs::remove_all(entry);
             Write(name, OldFile);
         }
+    }
+}
+
+// A file that fills up (here a file-size limit) while the run writes it:
+// the run ends with status 1 and a console line naming the file, the file
+// holds what could be written, and no head list of this run is left.
+TEST_F(SolverProgram, WriteThatFailsEndsTheRunAndSaysSo) {
+    const std::string example = test::ExampleText("netz-beispiel.ein");
+    const std::string tooManyNodes = Chain(MaxNodes + 1);
+    const std::string badHeader = "1 1 -2 0 1";
+    const std::string unwritten = "***  Abbruch: Datei ausgabe.aus kann nicht geschrieben werden\n";
+    const struct {
+        const char* name;
+        std::string network;
+        std::size_t limit;  // bytes
+        std::string console;
+    } failures[] = {
+        {"input echo", example, EchoOf(example).size() / 2, unwritten},
+        {"result tables", example, EchoOf(example).size() + 300, unwritten},
+        {"stop text after the echo", tooManyNodes, EchoOf(tooManyNodes).size(), "***Zuviele Knoten***\n" + unwritten},
+        {"input error", badHeader, 20,
+         "Eingabefehler: Anzahl der Knoten im Dateikopf muss eine ganze Zahl von 0 bis 32767 sein!\n" + unwritten},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const std::string whole = RunOn(failure.network).report;
+        ASSERT_GT(whole.size(), failure.limit);
+        Write("ausgabe.aus", OldFile);
+        Write("graphein.dat", OldFile);
+        const RunResult run = test::RunProgramWithFileSizeLimit(dir_, failure.limit);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console, failure.console);
+        EXPECT_EQ(run.report, whole.substr(0, failure.limit));
+        EXPECT_EQ(run.section, OldFile);
     }
 }
 

@@ -1,9 +1,15 @@
 #include "report_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 
+#include "solver_stops.h"
 #include "text_output.h"
 #include "solver_test_support.h"
 
@@ -125,6 +131,36 @@ TEST(ReportWriter, HeadListBytes) {
     state.NodeCount = 3;
     state.NodeHead = {120, 118.5, 117.25};
     EXPECT_EQ(ToCrLf(FormatSectionFile(state)), "3\r\n \r\n    120.000\r\n    118.500\r\n    117.250");
+}
+
+// A head list that fills up part-way (here a file-size limit, in a child
+// process) is removed rather than left cut, and the failure named.
+TEST(ReportWriter, HeadListThatCannotBeWrittenIsRemoved) {
+    NetworkState state;
+    state.NodeCount = 10;
+    state.NodeHead.assign(10, 100.0);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("graphein-" + std::to_string(getpid()));
+    std::filesystem::remove(path);
+    constexpr rlim_t Limit = 40;  // bytes, a third of the list
+    ASSERT_LT(Limit, ToCrLf(FormatSectionFile(state)).size());
+    const std::string message = "***  Abbruch: Datei " + path.string() + " kann nicht geschrieben werden";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{Limit, Limit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        try {
+            WriteSectionFile(state, path.c_str());
+        } catch (const OutputFileError& error) {
+            _exit(error.what() == message && error.ReportIsThisRuns ? 0 : 3);
+        }
+        _exit(4);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Helpers shared by the solver tests: example files and small networks.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +53,43 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& folder, const std::s
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.console = ReadBytes((folder / "console.txt").string());
+    run.report = ReadIfRegular(folder / "ausgabe.aus");
+    run.section = ReadIfRegular(folder / "graphein.dat");
+    return run;
+}
+
+// Runs the built solver in `folder` as RunProgramIn does, with no file
+// allowed to grow beyond `bytes`: a write past it fails as on a full disk.
+// The console (standard output and error) is a pipe, which no such limit
+// cuts, as a terminal would be. The limit's signal is left as it comes, so
+// that the program has to deal with it itself.
+inline ProgramRun RunProgramWithFileSizeLimit(const std::filesystem::path& folder, std::size_t bytes) {
+    ProgramRun run;
+    int console[2];
+    if (pipe(console) != 0) return run;
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{bytes, bytes};
+        const bool ready = chdir(folder.c_str()) == 0 && dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO) >= 0 &&
+                           dup2(console[1], STDOUT_FILENO) >= 0 && dup2(console[1], STDERR_FILENO) >= 0 &&
+                           setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        if (ready) {
+            close(console[0]);
+            close(console[1]);
+            execl(TOVIKAL_EXECUTABLE, "tovikal", nullptr);
+        }
+        _exit(127);
+    }
+    close(console[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = read(console[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0) run.console.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR) break;
+    }
+    close(console[0]);
+    int raw = 0;
+    if (child < 0 || waitpid(child, &raw, 0) != child) return run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.report = ReadIfRegular(folder / "ausgabe.aus");
     run.section = ReadIfRegular(folder / "graphein.dat");
     return run;
