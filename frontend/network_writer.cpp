@@ -1,5 +1,6 @@
 // "Fertigstellen": the three input grids become the network file
 // "eingabe.dat"; then the network may be kept as a project file.
+#include "code_page_check.h"
 #include "input_grids.h"
 #include "main_window.h"
 #include "separator_conversion.h"
@@ -65,15 +66,19 @@ class LineBuilder {
 public:
     void Add(const AnsiString& text, EmptyCell empty, const AnsiString& where) {
         if (!refusal_ && HasInnerWhiteSpace(text)) refusal_ = CellRefusal{where, text};
+        // A cell edited in place in its grid may hold any character.
+        codePage_.Look(text, where);
         line_ += TokenOf(text, empty);
         line_ += '\t';
     }
     std::string Take() { return std::exchange(line_, std::string()); }
     const std::optional<CellRefusal>& Refusal() const { return refusal_; }
+    const CodePageCheck& CodePage() const { return codePage_; }
 
 private:
     std::string line_;
     std::optional<CellRefusal> refusal_;
+    CodePageCheck codePage_;
 };
 
 AnsiString CellPlace(const char* table, int rowLabel, int col, const AnsiString& heading) {
@@ -194,6 +199,7 @@ void TForm1::FertigstellenClick(TObject*) {
                                 "Eingabefehler", MB_ICONSTOP);
         return;
     }
+    if (!line.CodePage().MayWrite()) return;
 
     // A link or other non-file planted in its place is refused with the
     // file-creation error itself, before anything is written.

@@ -1,5 +1,6 @@
 #include "results_viewer.h"
 
+#include "code_page_check.h"
 #include "report_text_style.h"
 #include "working_files.h"
 
@@ -54,6 +55,12 @@ void TForm5::FormClose(TObject*, TCloseAction& Action) {
     if (Application->MessageBox("Speicherung der Ergebnisse ?", "Ergebnisanzeige schließen",
                                 MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
+    // The report may have been edited: a character the code page lacks is
+    // asked about first, and "Nein" keeps the viewer open to mend it.
+    if (!MayWriteLines(*RichEdit1->Lines)) {
+        Action = caNone;
+        return;
+    }
     SaveDialog1->FileName = OutputFileName;
     SaveDialog1->InitialDir = ExtractFilePath(OutputFileName);
     if (!SaveDialog1->Execute()) return;

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "code_page_check.h"
 
 namespace {
 
@@ -52,10 +53,14 @@ void TForm1::DateiSpeichernExecute(TObject*) {
         DateiSpeichernUnterExecute(nullptr);
         return;
     }
+    if (!MayWriteLines(*RichEdit1->Lines)) return;
     RichEdit1->Lines->SaveToFile(CurrentFileName);
 }
 
 void TForm1::DateiSpeichernUnterExecute(TObject*) {
+    // Asked before the dialog: whoever answers "Nein" to mend the text first
+    // has not chosen a name for nothing.
+    if (!MayWriteLines(*RichEdit1->Lines)) return;
     SaveDialog1->FileName = CurrentFileName;
     SaveDialog1->InitialDir = ExtractFilePath(CurrentFileName);
     if (!SaveDialog1->Execute()) return;

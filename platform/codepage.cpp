@@ -32,8 +32,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -107,6 +112,22 @@ std::string Utf8ToCp1252(std::string_view text) {
         const int byte = ByteOf(NextCodePoint(text, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
+    return out;
+}
+
+std::vector<char32_t> CharactersOutsideCp1252(std::string_view text) {
+    std::vector<char32_t> outside;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t cp = NextCodePoint(text, i);
+        if (ByteOf(cp) < 0) outside.push_back(cp);
+    }
+    return outside;
+}
+
+std::string Utf8Of(char32_t character) {
+    std::string out;
+    AppendUtf8(out, character);
     return out;
 }
 

@@ -10,6 +10,11 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// The characters of a UTF-8 text that the code page cannot hold, in the
+// order they stand, repeats included: each would be written as '?'.
+std::vector<char32_t> CharactersOutsideCp1252(std::string_view text);
+// One character as UTF-8.
+std::string Utf8Of(char32_t character);
 
 // Splits a text into lines at CR LF or LF; a final line end adds no empty
 // line.
