@@ -34,6 +34,9 @@ done
 DISPLAY=":$(cat "$sandbox/display")"
 export DISPLAY HOME=$sandbox/home TMPDIR=$sandbox/tmp
 mkdir -p "$HOME" "$TMPDIR"
+# What the front end keeps for the user (the file dialogs' folders) goes
+# into the sandbox's home, never into the homes the test was given.
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 # The run command starts the front end on the display, whatever platform
 # the test programs around this one are given.
 unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR QT_QPA_PLATFORM
