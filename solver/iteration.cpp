@@ -72,8 +72,9 @@ bool RelaxFlow(double& flow, double newFlow) {
         // From zero any new flow is an unbounded relative change.
         change = std::numeric_limits<double>::infinity();
     }
-    if (change <= FlowTolerance) return true;
-    if (change > LargeChangeLimit) {
+    const double difference = std::fabs(flow - newFlow);
+    if (change <= FlowTolerance || difference <= FlowFloor) return true;
+    if (change > LargeChangeLimit && difference > std::fabs(flow) + FlowFloor) {
         flow = LargeStepOldShare * flow + LargeStepNewShare * newFlow;
     } else {
         flow = SmallStepOldShare * flow + SmallStepNewShare * newFlow;

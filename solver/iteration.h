@@ -11,6 +11,13 @@ namespace tovikal {
 
 // Relative flow change at or below which an element counts as settled.
 inline constexpr double FlowTolerance = 1e-7;
+// A working flow and a new flow this close (l/s) are the same flow: far
+// below the 0.005 l/s the report shows, and above the rounding noise that
+// heads of some 100 m leave in the flow of a pipe or pump of conductance
+// below some 10 m2/s. Without
+// it, a flow that rounding keeps about 1e-15 l/s from zero (a closed end)
+// never passes the relative test.
+inline constexpr double FlowFloor = 1e-9;
 // Relative change above which only 1 % of the new flow is taken in.
 inline constexpr double LargeChangeLimit = 1.0;
 // Shares of the old working flow and of the new flow in one relaxed step.
@@ -19,8 +26,11 @@ inline constexpr double SmallStepNewShare = 0.1;
 inline constexpr double LargeStepOldShare = 0.99;
 inline constexpr double LargeStepNewShare = 0.01;
 
-// Moves flow toward newFlow; true when the element passed the test and
-// flow stayed as it was.
+// Moves flow toward newFlow; true when the element passed the test (a
+// relative change at most FlowTolerance, or a difference at most
+// FlowFloor) and flow stayed as it was. A relative change above 1 by no
+// more than FlowFloor, as when the new flow is rounding noise about zero
+// of the other sign, takes the step of a change of 1.
 bool RelaxFlow(double& flow, double newFlow);
 
 // Whether an element linearised at workingFlow, with the given conductance,

@@ -39,17 +39,46 @@ INSTANTIATE_TEST_SUITE_P(
                       RelaxCase{"ChangeOfExactlyOneTakesTenPerCent", 2, 0, false, 1.8},
                       RelaxCase{"ChangeAboveOneTakesOnePerCent", 2, -1, false, 0.99 * 2 + 0.01 * -1},
                       RelaxCase{"ZeroToZeroPasses", 0, 0, true, 0},
-                      RelaxCase{"ZeroToAnyFlowTakesOnePerCent", 0, 5, false, 0.05}),
+                      RelaxCase{"ZeroToAnyFlowTakesOnePerCent", 0, 5, false, 0.05},
+                      RelaxCase{"DifferenceWithinTheFloorPasses", 1e-10, -1e-15, true, 1e-10},
+                      RelaxCase{"SmallFlowBeyondTheFloorMoves", 1e-5, 1e-5 - 2e-9, false, 0.9 * 1e-5 + 0.1 * (1e-5 - 2e-9)},
+                      RelaxCase{"NoiseOfTheOtherSignAboutZeroTakesTenPerCent", 1e-3, -1e-15, false,
+                                0.9 * 1e-3 + 0.1 * -1e-15},
+                      RelaxCase{"ReversalBeyondTheFloorTakesOnePerCent", 1e-3, -1e-8, false, 0.99 * 1e-3 + 0.01 * -1e-8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Iteration, UnsettledNetworkStopsAfterMaxPasses) {
-    // Two fixed nodes of equal head: the pipe's new flow is always 0, so its
-    // working flow shrinks by a tenth each pass and never passes the test.
-    NetworkState state = ParseNetwork("1 1 2 0 2  1 0 1 100 100 0.1  0 100 0 0 0  1 100 0 0 0");
+    // The pipe's flow swings about the laminar/turbulent jump for ever.
+    NetworkState state = ParseNetwork(test::NetworkText("sprung-laminar-turbulent.ein"));
     PrepareIteration(state);
     EXPECT_EQ(Iterate(state), MaxPasses);
-    EXPECT_TRUE(std::isfinite(state.Pipes[0].Flow));
-    EXPECT_FALSE(state.Unsettled);  // what still moves is far below the report's rounding
+    EXPECT_TRUE(state.Unsettled);
+}
+
+// A flow that rounding keeps about zero settles like any other: between two
+// tanks of equal head, at a dead end, and from a pump against a closed end,
+// which stands at the head of its line (the first chord, 50 m at 5 l/s and
+// 1000 m per m3/s falling: 55 m at zero flow).
+TEST(Iteration, FlowThatRoundingKeepsAboutZeroSettles) {
+    const std::string networks[] = {"1 1 2 0 2  1 0 1 100 100 0.1  0 100 0 0 0  1 100 0 0 0",
+                                    test::NetworkText("totes-ende.ein"),
+                                    test::NetworkText("pruef-pumpe-totes-ende.ein")};
+    for (const std::string& network : networks) {
+        SCOPED_TRACE(network);
+        NetworkState state = ParseNetwork(network);
+        PrepareIteration(state);
+        EXPECT_LT(Iterate(state), MaxPasses);
+        EXPECT_FALSE(state.Unsettled);
+        for (const PipeRecord& pipe : state.Pipes) {
+            if (std::fabs(pipe.NewFlow) < 1e-12) {
+                EXPECT_LE(std::fabs(pipe.Flow), FlowFloor);
+            }
+        }
+        for (const PumpRecord& pump : state.Pumps) {
+            EXPECT_LE(std::fabs(pump.Flow), FlowFloor);
+            EXPECT_NEAR(state.NodeHead[1] - state.NodeHead[0], 55, 1e-9);
+        }
+    }
 }
 
 struct RoundingCase {

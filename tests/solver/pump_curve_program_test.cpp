@@ -76,15 +76,17 @@ double CurveHeadAt(const Curve& curve, double flow) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-// Tank node 0 at 100 mNN, the pump 0 -> 1, `withdrawal` l/s drawn at node 1.
-std::string PumpNetwork(const Curve& curve, double withdrawal) {
+// Tank node 0 at 100 mNN, the pump 0 -> 1, `withdrawal` l/s drawn at node 1,
+// whose head is `endHead` ("---" when it is computed).
+std::string PumpNetwork(const Curve& curve, double withdrawal, const std::string& endHead = "---") {
     const std::size_t n = curve.flows.size();
-    std::string text = "1\t0\t2\t1\t1\r\n1\t0\t1\t" + std::to_string(n) + "\r\n";
+    const int knownHeads = endHead == "---" ? 1 : 2;
+    std::string text = Format("1\t0\t2\t1\t%d\r\n1\t0\t1\t", knownHeads) + std::to_string(n) + "\r\n";
     for (std::size_t k = 0; k < SupportPointCount; ++k) text += k < n ? Format("%g\t", curve.heads[k]) : "---\t";
     text += "\r\n";
     for (std::size_t k = 0; k < SupportPointCount; ++k)
         text += k < n ? Format("%g\t", curve.flows[k]) : (k == n ? curve.firstUnusedFlowWord : "---") + "\t";
-    text += "\r\n0\t100\t---\t---\t---\r\n1\t---\t---\t" + Format("%g", withdrawal) + "\t---\r\n";
+    text += "\r\n0\t100\t---\t---\t---\r\n1\t" + endHead + "\t---\t" + Format("%g", withdrawal) + "\t---\r\n";
     return text;
 }
 
@@ -149,6 +151,40 @@ TEST_F(PumpCurveProgram, FlowOutsideTheSupportFlowsIsFlagged) {
     EXPECT_NE(run.report.find("\r\n|   0-1   |      21.00|     -28.50|"
                               "\r\nBetriebspunkt der Pumpe liegt nicht im Arbeitsbereich.\r\n"),
               std::string::npos);
+}
+
+// Where rounding leaves a pump at an end of its support flows, or at zero
+// flow against a closed end, the run settles with no warning, and the
+// working-range note stands only for a flow outside the support flows.
+TEST_F(PumpCurveProgram, PumpAtAnEndOfItsCurveOrAgainstAClosedEnd) {
+    struct Case {
+        const char* name;
+        Curve curve;
+        std::string endHead;
+        const char* row;  // the end of the pump's row (a flow of about 0 may show a sign) and what follows it
+    };
+    const Case cases[] = {
+        {"shut-off against a closed end", {{0, 10, 20}, {50, 45, 35}}, "---", "0.00|     -50.00|\r\n\r\n"},
+        // the line of the first chord, 5 m per l/s, reaches 75 m at zero flow
+        {"closed end below the first support flow", {{5, 6, 7}, {50, 45, 35}}, "---",
+         "0.00|     -75.00|\r\nBetriebspunkt"},
+        {"between two tanks at the first support flow", {{5, 10, 15}, {50, 45, 30}}, "150",
+         "5.00|     -50.00|\r\n\r\n"},
+        {"between two tanks at the last support flow", {{0, 10, 20}, {50, 45, 35}}, "135",
+         "20.00|     -35.00|\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ProgramRun run = RunOn(PumpNetwork(c.curve, 0, c.endHead));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.console, "\n\n");
+        const std::size_t row = run.report.find("\r\n|   0-1   |", run.report.find("Pumpennr.|Durchfluss"));
+        ASSERT_NE(row, std::string::npos);
+        // The flow's field, 11 characters wide, follows the node pair.
+        const std::size_t flowEnd = row + std::string("\r\n|   0-1   |").size() + 11;
+        EXPECT_EQ(run.report.find(c.row, row), flowEnd - std::string(c.row).find('|')) << run.report;
+        EXPECT_EQ(run.report.find("Warnung"), std::string::npos);
+    }
 }
 
 }  // namespace
