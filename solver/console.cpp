@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tovikal {
 
@@ -68,10 +69,27 @@ std::string CodesetKey(std::string_view codeset) {
     return key;
 }
 
-// The locale's character set as the environment chooses it; a locale that
-// is not installed leaves the "C" locale, whose ASCII is read everywhere.
+// The codeset that the environment's locale name carries after its dot,
+// "de_DE.UTF-8@euro" -> "UTF-8"; empty when it names none.
+std::string_view CodesetNamedInEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        std::string_view name(value);
+        const std::size_t dot = name.find('.');
+        if (dot == std::string_view::npos) return {};
+        name.remove_prefix(dot + 1);
+        return name.substr(0, name.find('@'));
+    }
+    return {};
+}
+
+// The locale's character set as the environment chooses it. A locale that
+// is not installed here still names the terminal's character set (a fresh
+// system often lacks de_DE.UTF-8 while its terminal speaks UTF-8); a name
+// without one leaves the "C" locale, whose ASCII is read everywhere.
 ConsoleCharset TerminalCharset() {
-    std::setlocale(LC_CTYPE, "");
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return CharsetOfCodeset(CodesetNamedInEnvironment());
     return CharsetOfCodeset(nl_langinfo(CODESET));
 }
 

@@ -145,8 +145,10 @@ TEST_F(SolverProgram, NodeOrderStopIsTheWholeReportAndTwoLinesOnTheConsole) {
         {"C.UTF-8", "mu\xC3\x9F"},
         {"C", "muss"},
         {"POSIX", "muss"},
-        // not installed: the "C" locale's ASCII
-        {"xx_XX.ISO-8859-1", "muss"},
+        // not installed: the character set its name gives, else ASCII
+        {"xx_XX.UTF-8", "mu\xC3\x9F"},
+        {"xx_XX.ISO-8859-1", "mu\xDF"},
+        {"xx_XX", "muss"},
     };
     for (const auto& [locale, must] : locales) {
         SCOPED_TRACE(locale);
