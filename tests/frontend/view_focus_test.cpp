@@ -142,7 +142,12 @@ const Road kRoads[] = {
      [](ViewFocusTest&) {
          ViewFocusTest::TypeInto(Form1->Knotnum, "3");
          QApplication::clipboard()->setText("99999");
-         Form1->Neu1->QtAction()->trigger();
+         // Datei, Neu from the keyboard: the menu bar takes the focus and
+         // gives it back as the command runs.
+         QTest::keyClick(Form1->Widget()->windowHandle(), Qt::Key_D, Qt::AltModifier);
+         ASSERT_EQ(QApplication::activePopupWidget(), Form1->Datei1->QtMenu());
+         QTest::keyClick(Form1->Widget()->windowHandle(), Qt::Key_N);
+         ASSERT_TRUE(Form1->RichEdit1->Visible);
      },
      "\x16", [] { return Form1->RichEdit1; },
      [](ViewFocusTest&) {
@@ -200,6 +205,7 @@ const Road kRoads[] = {
     {"ProjektCancelledFromTheTextView",
      [](ViewFocusTest& t) {
          ViewFocusTest::NoteInTheTextView("Notiz");
+         QApplication::clipboard()->setText("99999");
          t.ui.fileDialogAnswers.push_back(std::nullopt);
          Form1->Projekt1->QtAction()->trigger();
      },
