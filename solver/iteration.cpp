@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "assembly.h"
+#include "pipe_element.h"
 #include "profile_matrix.h"
+#include "pump_element.h"
 
 namespace tovikal {
 
@@ -46,22 +48,53 @@ std::vector<double> WorkingFlows(const NetworkState& state) {
     return flows;
 }
 
+// Whether a pipe linearised at its reported flow, under the latest heads,
+// carries that flow within rounding. A working flow still far from the
+// reported one does not matter where the conductance is the same at both
+// (laminar flow): the heads and flows reported are then the network's.
+bool PipeLawHoldsAtReportedFlow(const NetworkState& state, const PipeRecord& pipe) {
+    PipeRecord atReported = pipe;
+    atReported.Flow = pipe.NewFlow;
+    LinearizePipe(atReported);
+    const double flow =
+        atReported.Conductance * CubicMetresToLitres * HeadDifference(state, pipe.StartNode, pipe.EndNode);
+    return !OffByMoreThanRounding(flow, pipe.NewFlow, atReported.Conductance);
+}
+
+// The same for a pump: below its first support flow, for one, its line is
+// the same at every flow.
+bool PumpLawHoldsAtReportedFlow(const NetworkState& state, const PumpRecord& pump) {
+    PumpRecord atReported = pump;
+    atReported.Flow = pump.NewFlow;
+    const PumpLine line = PumpTangentLine(atReported);
+    const double conductance = 1.0 / line.Slope;
+    const double flow =
+        conductance * CubicMetresToLitres * (HeadDifference(state, pump.StartNode, pump.EndNode) + line.Intercept);
+    return !OffByMoreThanRounding(flow, pump.NewFlow, conductance);
+}
+
 // Whether an element left the last pass, begun with the working flows
-// `before`, off its law by more than rounding.
+// `before`, off its law by more than rounding: its working flow is off the
+// reported one, and linearised at the reported flow it is off as well.
 bool AnyElementOffByMoreThanRounding(const NetworkState& state, const std::vector<double>& before) {
     std::size_t k = 0;
     for (const PipeRecord& pipe : state.Pipes)
-        if (OffByMoreThanRounding(before[k++], pipe.NewFlow, pipe.Conductance)) return true;
+        if (OffByMoreThanRounding(before[k++], pipe.NewFlow, pipe.Conductance) &&
+            !PipeLawHoldsAtReportedFlow(state, pipe))
+            return true;
     for (const PumpRecord& pump : state.Pumps)
-        if (OffByMoreThanRounding(before[k++], pump.NewFlow, pump.Conductance)) return true;
+        if (OffByMoreThanRounding(before[k++], pump.NewFlow, pump.Conductance) &&
+            !PumpLawHoldsAtReportedFlow(state, pump))
+            return true;
     return false;
 }
 
 }  // namespace
 
-void FactorNodeMatrix(NetworkState& state) {
-    if (FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount) == PivotLostDigits)
+void SolveNodeEquations(NetworkState& state) {
+    if (FactorProfile(state.Profile, state.FreeNodeFlag, state.NodeCount) == PivotTooSmall)
         FactorProfileAccurately(state.Profile, state.FreeNodeFlag, ElementConductances(state), state.NodeCount);
+    SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, state.NodeCount);
 }
 
 bool RelaxFlow(double& flow, double newFlow) {
@@ -117,8 +150,7 @@ void PrepareIteration(NetworkState& state) {
 
 bool RunPass(NetworkState& state) {
     AssembleSystem(state);
-    FactorNodeMatrix(state);
-    SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, state.NodeCount);
+    SolveNodeEquations(state);
     const bool pipesPassed = UpdatePipeFlows(state);
     const bool pumpsPassed = state.PumpCount > 0 ? UpdatePumpFlows(state) : true;
     return pipesPassed && pumpsPassed;

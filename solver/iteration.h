@@ -47,18 +47,24 @@ void MarkFreeNodes(NetworkState& state);
 // parsed network made ready for its passes.
 void PrepareIteration(NetworkState& state);
 
-// Factorises the assembled node matrix. Where the plain factorisation
-// loses the digits of a pivot, the pass is factorised again without
-// cancellation; the other passes pay nothing for it.
-void FactorNodeMatrix(NetworkState& state);
+// Factorises the assembled node matrix and solves it for the heads of the
+// free nodes and the feeds of the fixed ones. Where a pivot of the plain
+// factorisation is too small for the heads to keep their digits (a very
+// short, wide element beside a long, narrow one), the pass is factorised
+// again without cancellation, whose factor and substitutions keep the
+// heads to some 1e-14 of their size; the other passes pay nothing for it.
+void SolveNodeEquations(NetworkState& state);
 
 // One pass; true when every pipe and pump passed the flow test.
 bool RunPass(NetworkState& state);
 // Passes until a pass leaves every flow unchanged, at most MaxPasses;
 // returns the number of passes run. Running out of passes makes the
 // results Unsettled only when an element of the last pass is off by more
-// than rounding: the relative flow test may never pass for a flow that
-// moves in rounding noise alone (a dead end carrying no flow).
+// than rounding, both at its working flow and linearised anew at its
+// reported flow: the relative flow test may never pass for a flow that
+// moves in rounding noise alone (a very wide pipe carrying little water),
+// and a working flow still on its way matters only where the element's
+// line differs at the two flows.
 int16_t Iterate(NetworkState& state);
 
 }  // namespace tovikal

@@ -87,9 +87,9 @@ struct NetworkState {
     ProfileMatrix Profile;
 
     int16_t PassCount = 0;
-    // The iteration ended at MaxPasses with an element whose working flow
-    // and new flow differ by more than the report's rounding hides: the
-    // results are not settled.
+    // The iteration ended at MaxPasses with an element off its law by more
+    // than the report's rounding hides (see Iterate): the results are not
+    // settled.
     bool Unsettled = false;
 };
 

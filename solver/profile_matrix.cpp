@@ -66,6 +66,15 @@ int16_t FirstRowOfAFloatingGroup(const FreeNodeTable& free, std::span<const Node
     return first;
 }
 
+// The largest assembled diagonal entry of a free row: the conductance
+// whose rounding in the heads is the largest error in any node's balance.
+double LargestFreeDiagonal(ProfileMatrix& profile, const FreeNodeTable& free, int n) {
+    double largest = 0.0;
+    for (int i = 0; i < n; ++i)
+        if (IsFree(free, i)) largest = std::max(largest, ProfileEntry(profile, i, i));
+    return largest;
+}
+
 // Entry (i, j) of a row, j at or after the row's first column.
 bool Stored(const ProfileMatrix& profile, int i, int j) { return profile.FirstColumn[Slot(i)] <= j; }
 
@@ -178,6 +187,7 @@ int16_t AllocateProfile(ProfileMatrix& profile, int16_t n) {
 
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n) {
     if (profile.SolverStage < StageAllocated || !RowsAllocated(profile, n)) return FactorTooEarly;
+    const double largest = LargestFreeDiagonal(profile, free, n);
     for (int i = 0; i < n; ++i) {
         if (free[Slot(i)] != 1) continue;
         const int firstI = profile.FirstColumn[Slot(i)];
@@ -196,12 +206,10 @@ int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t
             pivot -= entry * entry;
         }
         if (i == profile.FloatingGroupRow) throw MatrixNotPositiveDefinite(static_cast<int16_t>(i));
-        // Each pivot is judged against its own row: a long narrow pipe
-        // has a small pivot, but one as large as its row. A pivot that is
-        // not a positive number has no root.
-        if (!(pivot > 0 && pivot >= CancellationLimit * rowI[i])) {
+        // A pivot that is not a positive number has no root.
+        if (!(pivot > 0 && pivot >= CancellationLimit * largest)) {
             profile.SolverStage = StageAllocated;
-            return PivotLostDigits;
+            return PivotTooSmall;
         }
         rowI[i] = 1.0 / std::sqrt(pivot);
     }

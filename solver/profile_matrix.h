@@ -1,6 +1,6 @@
 // The node conductance matrix in profile (skyline) storage: its life cycle
 // InitProfile, BuildProfile, FindFloatingGroups, AllocateProfile once per
-// run, FactorProfile (or, where it loses digits, FactorProfileAccurately)
+// run, FactorProfile (or, where a pivot is too small, FactorProfileAccurately)
 // and SolveProfile once per pass. It knows nodes only: which nodes the
 // elements join comes in as node pairs, which heads are known as flags.
 // The operations guard their calling order with SolverStage and return 0
@@ -19,11 +19,12 @@ inline constexpr int16_t MaxNodes = 45;
 // Fixed length of the per-node tables (free-node flags, profile tables).
 inline constexpr int NodeTableSize = 200;
 
-// A pivot below this share of its row's assembled diagonal entry has lost
-// at least eight of its sixteen digits to cancellation (a short wide pipe
-// beside a long narrow one): the heads of such a factor would be those of
-// a matrix rounded beyond the printed precision. Above it, the rounding
-// left in the heads stays near 1e-8 of their differences.
+// A pivot below this share of the largest assembled diagonal entry of a
+// free row belongs to a very short, wide element beside a long, narrow one.
+// Rounding the heads to 16 digits leaves each node's balance off by some
+// 1e-16 of that entry times the heads, which the narrow path turns into a
+// head error of that over the pivot: below this share, more than 1e-6 m at
+// heads of 100 m. Cancellation takes the pivot's own digits the same way.
 inline constexpr double CancellationLimit = 1e-8;
 
 // Refusal codes (no code -4 exists).
@@ -33,9 +34,10 @@ inline constexpr int16_t AllocateTooEarly = -2;
 inline constexpr int16_t RowNotBuilt = -3;
 inline constexpr int16_t FactorTooEarly = -5;
 inline constexpr int16_t SolveTooEarly = -6;
-// Not a refusal: FactorProfile met a pivot that lost its digits and left
-// the matrix half factorised, for FactorProfileAccurately to redo.
-inline constexpr int16_t PivotLostDigits = -7;
+// Not a refusal: FactorProfile met a pivot too small for the heads to keep
+// their digits and left the matrix half factorised, for
+// FactorProfileAccurately to redo.
+inline constexpr int16_t PivotTooSmall = -7;
 
 // Stage values of SolverStage.
 inline constexpr int16_t StageNone = -1;
@@ -95,9 +97,10 @@ int16_t FindFloatingGroups(ProfileMatrix& profile, const FreeNodeTable& free, st
 // Throws std::bad_alloc when the block cannot be had.
 int16_t AllocateProfile(ProfileMatrix& profile, int16_t n);
 // Cholesky factorisation of the free nodes' part. Throws
-// MatrixNotPositiveDefinite in FloatingGroupRow. Returns PivotLostDigits,
+// MatrixNotPositiveDefinite in FloatingGroupRow. Returns PivotTooSmall,
 // with the matrix no longer as assembled, at the first pivot below
-// CancellationLimit of its row's diagonal entry (or not a positive number).
+// CancellationLimit of the largest diagonal entry of a free row (or not a
+// positive number).
 int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t n);
 // The same factor without cancellation: the free nodes' part rebuilt from
 // the elements' conductances, each pivot formed as a sum of positive terms

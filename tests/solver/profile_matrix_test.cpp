@@ -117,7 +117,7 @@ TEST(ProfileMatrix, NodeLimit) {
 int16_t FailingRow(NetworkState& state) {
     AssembleSystem(state);
     try {
-        FactorNodeMatrix(state);
+        SolveNodeEquations(state);
     } catch (const MatrixNotPositiveDefinite& error) {
         return error.Row;
     }
@@ -176,8 +176,7 @@ TEST(ProfileMatrix, UnequalConductancesGiveTheNetworksHeads) {
         const int farEnd = 2 - c.fixedNode;
         state.NetInflow[static_cast<std::size_t>(farEnd)] = -drawn;
         AssembleSystem(state);
-        FactorNodeMatrix(state);
-        ASSERT_EQ(SolveProfile(state.Profile, state.FreeNodeFlag, state.NodeHead, state.NetInflow, 3), 0);
+        SolveNodeEquations(state);
         const double nearPipe = c.fixedNode == 0 ? c.first : c.second;
         const double farPipe = c.fixedNode == 0 ? c.second : c.first;
         const double middle = 100 - drawn / nearPipe;

@@ -117,10 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     ReportChecks, LinesAfterTheTables,
     ::testing::Values(
         // 1 mm long, 3000 mm wide: heads too close together for the flow to
-        // show in their difference
+        // show in their difference. Laminar, the pipe keeps its law at any
+        // flow, so the iteration has settled; the flow does not balance.
         WarningCase{"pruef-kurzes-weites-rohr.ein",
-                    NotSettled + "***Warnung: Einspeisung und Durchfluesse am Knoten 1 gehen um -0.58 l/s nicht auf, "
-                                 "die Ergebnisse sind keine Loesung des Netzes***\n"},
+                    "***Warnung: Einspeisung und Durchfluesse am Knoten 1 gehen um -0.58 l/s nicht auf, "
+                    "die Ergebnisse sind keine Loesung des Netzes***\n"},
         WarningCase{"pruef-rohr-1e-15m.ein",
                     NotSettled + "***Warnung: Einspeisung und Durchfluesse am Knoten 1 gehen um -329.42 l/s nicht "
                                  "auf, die Ergebnisse sind keine Loesung des Netzes***\n"},

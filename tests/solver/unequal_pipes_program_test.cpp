@@ -73,6 +73,12 @@ TEST_F(UnequalPipes, ChainsAreComputedToThePrintedHead) {
         {"stub between the tank and the narrow pipe, tank last", 2, 0, 0.05, {0, 1, 2000, 15}, {1, 2, 0.1, 1000},
          "|   0     |     76.539|      -0.05| \r\n|   1     |    100.000|       0.00| \r\n"
          "|   2     |    100.000|       0.05| "},
+        // 0.01 l/s through 500 m DN 25 loses 0.070 m; the stub carries it from
+        // its end node to its start node, against the direction of its first
+        // working flow of 200 l/s, which takes more than 1000 passes to turn.
+        {"stub carrying the withdrawal against its first flow", 0, 1, 0.01, {0, 2, 500, 25}, {1, 2, 0.1, 2000},
+         "|   0     |    100.000|       0.01| \r\n|   1     |     99.930|      -0.01| \r\n"
+         "|   2     |     99.930|       0.00| "},
     };
     for (const Chain& c : chains) {
         SCOPED_TRACE(c.name);
@@ -82,6 +88,31 @@ TEST_F(UnequalPipes, ChainsAreComputedToThePrintedHead) {
         EXPECT_NE(run.report.find(c.rows), std::string::npos) << run.report;
         EXPECT_EQ(run.report.find("Warnung"), std::string::npos);
     }
+}
+
+// Nodes 0, 3, 6 and 7 hang together by pipes of DN 500 and DN 2000, up to
+// 1e12 times as wide as the single 500 m DN 25 pipe that joins them to the
+// tank: rounding their heads to 16 digits puts some 0.004 l/s into the
+// balance of the widest pipe, 20 mm of head in the narrow one. They draw
+// 0.03 l/s through it (Hagen-Poiseuille: 0.209 m); node 1 draws 0.05 l/s
+// through 2000 m DN 25 (1.393 m); nodes 2 and 5 are dead ends.
+TEST_F(UnequalPipes, WideGroupBehindANarrowPipeIsComputedToThePrintedHead) {
+    const test::ProgramRun run = RunOn(
+        "1\t7\t8\t0\t1\r\n"
+        "1\t4\t6\t500\t25\t0.01\r\n2\t4\t5\t500\t25\t0.01\r\n3\t1\t4\t2000\t25\t0.01\r\n"
+        "4\t3\t6\t1\t500\t0.01\r\n5\t2\t4\t0.1\t500\t0.01\r\n6\t3\t7\t1\t500\t0.01\r\n"
+        "7\t0\t6\t0.01\t2000\t0.01\r\n"
+        "0\t---\t---\t0.01\t---\r\n1\t---\t---\t0.05\t---\r\n2\t---\t---\t---\t---\r\n"
+        "3\t---\t---\t---\t---\r\n4\t100\t---\t---\t---\r\n5\t---\t---\t---\t---\r\n"
+        "6\t---\t---\t---\t---\r\n7\t---\t---\t0.02\t---\r\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.console, "\n\n");
+    EXPECT_NE(run.report.find("|   0     |     99.791|      -0.01| \r\n|   1     |     98.607|      -0.05| \r\n"
+                              "|   2     |    100.000|       0.00| \r\n|   3     |     99.791|       0.00| \r\n"
+                              "|   4     |    100.000|       0.08| \r\n|   5     |    100.000|       0.00| \r\n"
+                              "|   6     |     99.791|       0.00| \r\n|   7     |     99.791|      -0.02| "),
+              std::string::npos)
+        << run.report;
 }
 
 }  // namespace
