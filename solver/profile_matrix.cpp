@@ -233,7 +233,9 @@ int16_t FactorProfileAccurately(ProfileMatrix& profile, const FreeNodeTable& fre
         if (!IsFree(free, k)) continue;
         if (k == profile.FloatingGroupRow) throw MatrixNotPositiveDefinite(static_cast<int16_t>(k));
         const double pivot = PivotWithoutCancellation(profile, free, k, n, excess[Slot(k)]);
-        if (!(pivot > 0)) throw MatrixNotPositiveDefinite(static_cast<int16_t>(k));
+        // A conductance that overflowed leaves a pivot that is no number;
+        // the heads then are none either, which the result checks name.
+        if (pivot <= 0.0) throw MatrixNotPositiveDefinite(static_cast<int16_t>(k));
         EliminateRow(profile, free, k, n, pivot, excess);
         StoreFactorColumn(profile, free, k, n, pivot);
     }

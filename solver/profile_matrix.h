@@ -106,7 +106,7 @@ int16_t FactorProfile(ProfileMatrix& profile, const FreeNodeTable& free, int16_t
 // the elements' conductances, each pivot formed as a sum of positive terms
 // (see profile_matrix.cpp). Fixed rows and columns must hold their
 // assembled values. Throws MatrixNotPositiveDefinite in FloatingGroupRow
-// and at a pivot that is not a positive number.
+// and at a pivot of 0 (a row without any conductance).
 int16_t FactorProfileAccurately(ProfileMatrix& profile, const FreeNodeTable& free,
                                 std::span<const ElementConductance> elements, int16_t n);
 // Heads of the free nodes into head, feeds of the fixed nodes into inflow.

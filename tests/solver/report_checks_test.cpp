@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"pruef-durchmesser-1e80.ein",
                  "***Abbruch: Die Berechnung ergibt fuer die Einspeisung am Knoten 0 keine endliche Zahl, "
                  "Eingabedaten pruefen!"},
+        // the same pipe to a node of computed head: the network reaches its
+        // tank, so no matrix error
+        StopCase{"pruef-durchmesser-1e80-vor-knoten.ein",
+                 "***Abbruch: Die Berechnung ergibt fuer die Einspeisung am Knoten 0 keine endliche Zahl, "
+                 "Eingabedaten pruefen!"},
         // support flows 0 and 1e-320 l/s: a curve without slope
         StopCase{"pruef-pumpe-ohne-foerderstrom.ein",
                  "***Abbruch: Die Berechnung ergibt fuer die Einspeisung am Knoten 0 keine endliche Zahl, "
