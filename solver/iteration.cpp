@@ -74,18 +74,24 @@ bool PumpLawHoldsAtReportedFlow(const NetworkState& state, const PumpRecord& pum
 }
 
 // Whether an element left the last pass, begun with the working flows
-// `before`, off its law by more than rounding: its working flow is off the
-// reported one, and linearised at the reported flow it is off as well.
+// `before`, off its law by more than rounding: it failed the flow test (its
+// working flow moved), its working flow is off the reported one, and
+// linearised at the reported flow it is off as well. An element that passed
+// the test is as settled as in a run that ends before MaxPasses.
 bool AnyElementOffByMoreThanRounding(const NetworkState& state, const std::vector<double>& before) {
     std::size_t k = 0;
-    for (const PipeRecord& pipe : state.Pipes)
-        if (OffByMoreThanRounding(before[k++], pipe.NewFlow, pipe.Conductance) &&
+    for (const PipeRecord& pipe : state.Pipes) {
+        const double working = before[k++];
+        if (pipe.Flow != working && OffByMoreThanRounding(working, pipe.NewFlow, pipe.Conductance) &&
             !PipeLawHoldsAtReportedFlow(state, pipe))
             return true;
-    for (const PumpRecord& pump : state.Pumps)
-        if (OffByMoreThanRounding(before[k++], pump.NewFlow, pump.Conductance) &&
+    }
+    for (const PumpRecord& pump : state.Pumps) {
+        const double working = before[k++];
+        if (pump.Flow != working && OffByMoreThanRounding(working, pump.NewFlow, pump.Conductance) &&
             !PumpLawHoldsAtReportedFlow(state, pump))
             return true;
+    }
     return false;
 }
 

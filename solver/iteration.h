@@ -59,9 +59,10 @@ void SolveNodeEquations(NetworkState& state);
 bool RunPass(NetworkState& state);
 // Passes until a pass leaves every flow unchanged, at most MaxPasses;
 // returns the number of passes run. Running out of passes makes the
-// results Unsettled only when an element of the last pass is off by more
-// than rounding, both at its working flow and linearised anew at its
-// reported flow: the relative flow test may never pass for a flow that
+// results Unsettled only when an element that failed the flow test in the
+// last pass is off by more than rounding, both at its working flow and
+// linearised anew at its reported flow: the relative flow test may never
+// pass for a flow that
 // moves in rounding noise alone (a very wide pipe carrying little water),
 // and a working flow still on its way matters only where the element's
 // line differs at the two flows.

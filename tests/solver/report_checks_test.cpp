@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "auf, die Ergebnisse sind keine Loesung des Netzes***\n"},
         // the flow swings between 1000 and 999.99999973 mNN
         WarningCase{"pruef-schwingung-hohe-druecke.ein", NotSettled},
+        // 6734 m lost in 5000 m DN 10: the pipe passes the flow test with a
+        // change of 0.6 mm of head, while the dead end's noise keeps the
+        // iteration going to its last pass
+        WarningCase{"pruef-verlust-6700m.ein", ""},
         // flow 0 and exact heads, only rounding noise moves
         WarningCase{"pruef-totes-ende-40mm.ein", ""}, WarningCase{"pruef-pumpe-totes-ende.ein", ""}),
     NetworkName<WarningCase>);
