@@ -62,10 +62,9 @@ bool RunPass(NetworkState& state);
 // results Unsettled only when an element that failed the flow test in the
 // last pass is off by more than rounding, both at its working flow and
 // linearised anew at its reported flow: the relative flow test may never
-// pass for a flow that
-// moves in rounding noise alone (a very wide pipe carrying little water),
-// and a working flow still on its way matters only where the element's
-// line differs at the two flows.
+// pass for a flow that moves in rounding noise alone (a very wide pipe
+// carrying little water), and a working flow still on its way matters
+// only where the element's line differs at the two flows.
 int16_t Iterate(NetworkState& state);
 
 }  // namespace tovikal
